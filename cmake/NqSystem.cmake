@@ -1,0 +1,19 @@
+# All of the system's own code in one static library: the plug-in, the tools and the tests link it.
+set(NQ_SOURCE_DIRS core engine state gui resources)
+set(NQ_SOURCES)
+foreach(dir IN LISTS NQ_SOURCE_DIRS)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS
+        "${CMAKE_SOURCE_DIR}/${dir}/*.cpp" "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND NQ_SOURCES ${dir_sources})
+endforeach()
+
+add_library(nq_system STATIC ${NQ_SOURCES})
+target_include_directories(nq_system PUBLIC "${CMAKE_SOURCE_DIR}")
+target_link_libraries(nq_system PUBLIC nq_juce)
+target_compile_options(nq_system PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
+
+# Identity shared by the processor and the plug-in wrappers.
+target_compile_definitions(nq_system PUBLIC
+    NQ_PRODUCT_NAME="NQ-KELVO free"
+    NQ_VENDOR_NAME="Norquill"
+    NQ_VERSION_STRING="1.1.81")

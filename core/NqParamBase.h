@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/HostParameterTable.h"
+#include "core/UnitIdentifiers.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+
+// The processor's parameter base: the 17 host parameters with their value-tree state, the three
+// state trees, the unit identifier tables and the parameter accessors.
+class NqParamBase : public juce::MultiTimer,
+                    public juce::AudioProcessorValueTreeState::Listener,
+                    public juce::ValueTree::Listener
+{
+public:
+    explicit NqParamBase (juce::AudioProcessor& processor);
+    ~NqParamBase() override;
+
+    void timerCallback (int timerId) override {}
+    virtual void initialiseUnit (int kind, int unit) {}
+
+    // Builds the trees with their defaults, registers the listeners and pushes every parameter
+    // default into the models through parameterChanged.
+    void buildStateTrees();
+
+    // Plain-value access by parameter index 0..16; other indices do nothing / read 0.
+    void setParameterValue (int index, float plainValue);
+    float getParameterValue (int index) const;
+
+    juce::AudioProcessorParameter* getParameterByIndex (int index) const;
+
+    // Stops every timer and removes every listener; the processor calls it before its members go.
+    void detachListenersAndTimers();
+
+    HostParameterTable parameterTable;
+    juce::UndoManager undoManager;
+    juce::AudioProcessorValueTreeState valueTreeState;
+
+    juce::ValueTree mainTree, paramTree, snapTree;
+    std::array<juce::String, HostParameterTable::numParameters> parameterIds;
+
+    const juce::String stateRootTag { "NQKELVOFREE" };
+    const std::array<juce::String, units::numKinds> unitKindIds { "ptchsq", "prmsq", "ccsq", "octtpsq", "ccrack" };
+
+    // Index into parameterIds of the parameter holding a unit's snapshot; only pitch units have one.
+    static constexpr int noSnapshotParameter = -1;
+    std::array<std::array<int, 4>, units::numKinds> snapshotParameterByUnit;
+    const std::array<int, 4> pitchSnapshotParameter { 2, 2, 2, 2 };
+    const std::array<int, 5> scaleParameters { 7, 8, 9, 10, 11 };
+
+    juce::CriticalSection parameterLock;
+    const units::SnapshotUnitTable snapshotUnitTable;
+
+protected:
+    // Timer ids in use are 0..19.
+    static constexpr int numTimerIds = 20;
+
+private:
+    juce::AudioProcessorValueTreeState::ParameterLayout createValueTreeState() const;
+    void registerParameterListeners();
+};

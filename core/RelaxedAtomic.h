@@ -1,0 +1,26 @@
+#pragma once
+
+#include <atomic>
+
+// A scalar shared between the message thread and the audio thread. Reads and writes are relaxed:
+// nothing relies on a record being consistent as a whole, only on each field being torn-free.
+// Copyable so that whole records can be copied field by field.
+template <typename T>
+class RelaxedAtomic
+{
+public:
+    RelaxedAtomic (T initial = T {}) noexcept : value (initial) {}
+    RelaxedAtomic (const RelaxedAtomic& other) noexcept : value (other.load()) {}
+
+    RelaxedAtomic& operator= (const RelaxedAtomic& other) noexcept { store (other.load()); return *this; }
+    RelaxedAtomic& operator= (T newValue) noexcept                  { store (newValue); return *this; }
+
+    operator T() const noexcept { return load(); }
+
+    T load() const noexcept            { return value.load (std::memory_order_relaxed); }
+    void store (T newValue) noexcept   { value.store (newValue, std::memory_order_relaxed); }
+    T exchange (T newValue) noexcept   { return value.exchange (newValue, std::memory_order_relaxed); }
+
+private:
+    std::atomic<T> value;
+};

@@ -1,0 +1,1 @@
+#include "aeffect.h"

@@ -1,0 +1,137 @@
+#include "testhost/PluginRunner.h"
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+juce::File pluginBinaryFor (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    // On Windows the VST3 host wants the module inside the bundle.
+    if (file.isDirectory() && file.hasFileExtension (".vst3"))
+    {
+        auto inner = file.getChildFile ("Contents").getChildFile (JUCE_64BIT ? "x86_64-win" : "x86-win")
+                         .getChildFile (file.getFileName());
+        if (inner.existsAsFile())
+            return inner;
+    }
+#endif
+    return file;
+}
+
+bool isSilent (const juce::AudioBuffer<float>& buffer)
+{
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        if (buffer.getMagnitude (channel, 0, buffer.getNumSamples()) != 0.0f)
+            return false;
+
+    return true;
+}
+} // namespace
+
+std::unique_ptr<juce::AudioPluginInstance> PluginRunner::load (const juce::File& file, double sampleRate,
+                                                               int blockSize, juce::String& error)
+{
+    juce::AudioPluginFormatManager formats;
+    formats.addDefaultFormats();
+
+    const auto binary = pluginBinaryFor (file);
+
+    for (auto* format : formats.getFormats())
+    {
+        if (! format->fileMightContainThisPluginType (binary.getFullPathName()))
+            continue;
+
+        juce::OwnedArray<juce::PluginDescription> found;
+        format->findAllTypesForFile (found, binary.getFullPathName());
+
+        if (found.isEmpty())
+            continue;
+
+        if (auto instance = formats.createPluginInstance (*found[0], sampleRate, blockSize, error))
+            return instance;
+    }
+
+    if (error.isEmpty())
+        error = "No plug-in found in " + file.getFullPathName();
+
+    return nullptr;
+}
+
+PluginRunner::Result PluginRunner::render (juce::AudioPluginInstance& plugin, SimulatedTransport& transport,
+                                           juce::int64 numSamples, std::function<int()> blockSize, BlockHook hook)
+{
+    Result result;
+    std::atomic<bool> finished { false };
+
+    std::thread audioThread ([&]
+    {
+        const int numChannels = juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
+        juce::AudioBuffer<float> buffer;
+        juce::MidiBuffer midi;
+
+        plugin.setPlayHead (&transport);
+
+        for (juce::int64 done = 0; done < numSamples;)
+        {
+            const int n = (int) juce::jmin<juce::int64> (blockSize(), numSamples - done);
+            buffer.setSize (numChannels, n, false, false, true);
+
+            for (int channel = 0; channel < numChannels; ++channel)
+                juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, n);
+
+            midi.clear();
+
+            if (hook)
+                hook (done, transport, midi);
+
+            plugin.processBlock (buffer, midi);
+
+            result.audioSilent = result.audioSilent && isSilent (buffer);
+
+            for (const auto metadata : midi)
+                result.events.push_back ({ done + metadata.samplePosition, metadata.getMessage() });
+
+            transport.advance (n);
+            done += juce::jmax (n, 1);
+        }
+
+        plugin.setPlayHead (nullptr);
+        finished = true;
+    });
+
+    while (! finished)
+        pumpMessages (5);
+
+    audioThread.join();
+    return result;
+}
+
+void PluginRunner::pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+bool PluginRunner::writeMidiFile (const std::vector<TimedMidiEvent>& events, double sampleRate, double bpm,
+                                  const juce::File& file)
+{
+    constexpr int ticksPerQuarter = 960;
+    const double ticksPerSample = ticksPerQuarter * bpm / (60.0 * sampleRate);
+
+    juce::MidiMessageSequence track;
+    track.addEvent (juce::MidiMessage::tempoMetaEvent ((int) std::lround (60000000.0 / bpm)), 0.0);
+
+    for (const auto& event : events)
+        track.addEvent (event.message, (double) event.samplePosition * ticksPerSample);
+
+    track.updateMatchedPairs();
+
+    juce::MidiFile midiFile;
+    midiFile.setTicksPerQuarterNote (ticksPerQuarter);
+    midiFile.addTrack (track);
+
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    return stream.openedOk() && midiFile.writeTo (stream, 1);
+}
