@@ -1,7 +1,11 @@
 # JUCE's modules, compiled once into one static library that the plug-in, the tools and the tests
 # all link. Module sources only compile into the target that links the module privately, so the
 # include paths and definitions are re-exported by hand.
-find_package(JUCE CONFIG REQUIRED)
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    include(cmake/NqJuceWindows.cmake)
+else()
+    find_package(JUCE CONFIG REQUIRED)
+endif()
 
 add_library(nq_juce STATIC)
 target_link_libraries(nq_juce
@@ -21,6 +25,12 @@ target_link_libraries(nq_juce
 # Debian's JUCE uses the system image libraries; the modules do not name them for the linker.
 if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
     target_link_libraries(nq_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
+
+if(TARGET nq_juce_windows_deps)
+    target_link_libraries(nq_juce PUBLIC nq_juce_windows_deps)
+    # No FLAC or Ogg Vorbis libraries are cross-built, and nothing here reads those formats.
+    target_compile_definitions(nq_juce PUBLIC JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0)
 endif()
 
 target_compile_definitions(nq_juce

@@ -2,7 +2,9 @@
 //
 //   nq_testhost info PLUGIN
 //   nq_testhost render PLUGIN OUT.mid [--bpm 120] [--bars 4] [--rate 48000] [--block 512]
-//                                     [--load-state FILE] [--save-state FILE]
+//                                     [--load-state FILE] [--save-state FILE] [--list]
+//
+// --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
 
 #include "testhost/PluginRunner.h"
 
@@ -72,6 +74,11 @@ int render (juce::AudioPluginInstance& plugin, const juce::StringArray& args)
         plugin.getStateInformation (state);
         juce::File::getCurrentWorkingDirectory().getChildFile (saveState).replaceWithData (state.getData(), state.getSize());
     }
+
+    if (args.contains ("--list"))
+        for (const auto& event : result.events)
+            std::cout << "event " << event.samplePosition << " "
+                      << juce::String::toHexString (event.message.getRawData(), event.message.getRawDataSize()) << "\n";
 
     std::cout << result.events.size() << " MIDI events written to " << out.getFullPathName() << "\n";
     return 0;

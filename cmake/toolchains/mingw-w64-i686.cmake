@@ -1,0 +1,10 @@
+# Cross build for 32-bit x86 Windows:
+#   cmake -S . -B build-win-x86 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-i686.cmake \
+#         -DNQ_WINDOWS_DEPS_DIR=<cross-built image libraries>
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(NQ_MINGW_TRIPLE i686-w64-mingw32)
+include("${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake")
+
+# Exports keep their plain names (GetPluginFactory, not GetPluginFactory@0).
+string(APPEND CMAKE_SHARED_LINKER_FLAGS_INIT " -Wl,--kill-at")
+string(APPEND CMAKE_MODULE_LINKER_FLAGS_INIT " -Wl,--kill-at")
