@@ -23,3 +23,8 @@ set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # try_compile projects re-read this file; they need the image library folder too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES NQ_WINDOWS_DEPS_DIR)
+
+# Release binaries ship without their symbol tables (half the size).
+foreach(kind EXE SHARED MODULE)
+    set(CMAKE_${kind}_LINKER_FLAGS_RELEASE_INIT "-s")
+endforeach()

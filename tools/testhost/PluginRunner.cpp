@@ -11,7 +11,7 @@ juce::File pluginBinaryFor (const juce::File& file)
     // On Windows the VST3 host wants the module inside the bundle.
     if (file.isDirectory() && file.hasFileExtension (".vst3"))
     {
-        auto inner = file.getChildFile ("Contents").getChildFile (JUCE_64BIT ? "x86_64-win" : "x86-win")
+        auto inner = file.getChildFile ("Contents").getChildFile (sizeof (void*) == 8 ? "x86_64-win" : "x86-win")
                          .getChildFile (file.getFileName());
         if (inner.existsAsFile())
             return inner;
