@@ -30,7 +30,8 @@ endif()
 if(TARGET nq_juce_windows_deps)
     target_link_libraries(nq_juce PUBLIC nq_juce_windows_deps)
     # No FLAC or Ogg Vorbis libraries are cross-built, and nothing here reads those formats.
-    target_compile_definitions(nq_juce PUBLIC JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0)
+    # JUCE has no DirectWrite support under MinGW: text is drawn with GDI.
+    target_compile_definitions(nq_juce PUBLIC JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0 JUCE_USE_DIRECTWRITE=0)
 endif()
 
 target_compile_definitions(nq_juce

@@ -24,12 +24,24 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "${packages[*]}" ]; then
     exit 0
 fi
 
+# A source index can list a version (often a security update) whose files the archive does not
+# serve yet, so each listed version is tried, newest first.
+fetch_source() {
+    local package="$1" version
+    for version in $(apt-cache madison "$package" | awk -F'|' '/Sources/ { gsub(/ /, "", $2); print $2 }' | sort -rV); do
+        if apt-get source -qq "$package=$version" >/dev/null 2>&1; then
+            return 0
+        fi
+    done
+    apt-get source "$package"
+}
+
 fetch_sources() {
     mkdir -p "$deps/src"
     cd "$deps/src"
     for package in "${packages[@]}"; do
         if ! ls -d "$package"-*/ >/dev/null 2>&1; then
-            apt-get source -qq "$package" >/dev/null 2>&1 || apt-get source "$package"
+            fetch_source "$package"
         fi
     done
     cd "$repo"
