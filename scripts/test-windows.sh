@@ -97,8 +97,8 @@ check_info() {
     local linux_info="$work/$arch-$label-linux.info" windows_info="$work/$arch-$label-windows.info"
 
     "$linux_host" info "$linux_plugin" > "$linux_info" 2>/dev/null
-    if ! run_wine "$arch" info "$windows_plugin" > "$windows_info" 2>/dev/null; then
-        fail "$arch $label: the Windows test host could not load $(basename "$windows_plugin")"
+    if ! run_wine "$arch" info "$windows_plugin" > "$windows_info" 2> "$work/$arch-$label-info-windows.err"; then
+        fail "$arch $label: the Windows test host could not load $(basename "$windows_plugin") (see $work/$arch-$label-info-windows.err)"
         return
     fi
 
@@ -127,8 +127,8 @@ check_render() {
     "$linux_host" render "$linux_plugin" "$work/$arch-$label-linux.mid" "${options[@]}" 2>/dev/null \
         | grep '^event ' > "$linux_events" || true
     if ! run_wine "$arch" render "$windows_plugin" "$work/$arch-$label-windows.mid" "${options[@]}" \
-            > "$work/$arch-$label-windows.out" 2>/dev/null; then
-        fail "$arch $label: the Windows test host could not render through $(basename "$windows_plugin")"
+            > "$work/$arch-$label-windows.out" 2> "$work/$arch-$label-render-windows.err"; then
+        fail "$arch $label: the Windows test host could not render through $(basename "$windows_plugin") (see $work/$arch-$label-render-windows.err)"
         return
     fi
     grep '^event ' "$work/$arch-$label-windows.out" > "$windows_events" || true
