@@ -3,8 +3,7 @@
 # included directly, its prebuilt native juceaide is imported (it only generates sources), and
 # the modules are added from a patched copy in the build folder.
 
-file(GLOB nq_juce_cmake_dirs LIST_DIRECTORIES TRUE "/usr/lib/*/cmake/JUCE-7.*")
-list(GET nq_juce_cmake_dirs 0 nq_juce_cmake_dir_default)
+file(GLOB nq_juce_cmake_dir_default LIST_DIRECTORIES TRUE "/usr/lib/*/cmake/JUCE-7.*")
 set(NQ_JUCE_CMAKE_DIR "${nq_juce_cmake_dir_default}" CACHE PATH "Folder of JUCE's CMake helper scripts")
 file(GLOB nq_juceaide_default "/usr/lib/*/juce/juceaide")
 set(NQ_JUCEAIDE "${nq_juceaide_default}" CACHE FILEPATH "JUCE's juceaide built for the build machine")
@@ -19,10 +18,19 @@ endforeach()
 # JUCE forces its own __uuidof emulation for every 32-bit MinGW build, and that emulation does
 # not compile with GCC 12. mingw-w64 provides __uuidof on i686 just as on x86-64, so the copy
 # uses the emulation only where the compiler lacks __uuidof.
+# The copy is renewed when the modules' folder or version changes.
 set(nq_juce_modules_dir "${CMAKE_BINARY_DIR}/juce-modules")
-set(nq_com_header "${nq_juce_modules_dir}/juce_core/native/juce_win32_ComSmartPtr.h")
+set(nq_juce_modules_stamp "${CMAKE_BINARY_DIR}/juce-modules.stamp")
+file(STRINGS "${NQ_JUCE_MODULES_SOURCE}/juce_core/juce_core.h" nq_juce_version REGEX "^ *version:")
+set(nq_juce_modules_origin "${NQ_JUCE_MODULES_SOURCE} ${nq_juce_version}")
 
-if(NOT EXISTS "${nq_com_header}")
+if(EXISTS "${nq_juce_modules_stamp}")
+    file(READ "${nq_juce_modules_stamp}" nq_juce_modules_copied)
+endif()
+
+if(NOT nq_juce_modules_copied STREQUAL nq_juce_modules_origin)
+    set(nq_com_header "${nq_juce_modules_dir}/juce_core/native/juce_win32_ComSmartPtr.h")
+    file(REMOVE_RECURSE "${nq_juce_modules_dir}")
     file(COPY "${NQ_JUCE_MODULES_SOURCE}/" DESTINATION "${nq_juce_modules_dir}")
     file(READ "${nq_com_header}" nq_com_text)
     string(REPLACE "#if (JUCE_MINGW && JUCE_32BIT) || (! defined (_MSC_VER) && ! defined (__uuidof))"
@@ -31,6 +39,7 @@ if(NOT EXISTS "${nq_com_header}")
         message(FATAL_ERROR "Unexpected ${nq_com_header}: the __uuidof condition was not found")
     endif()
     file(WRITE "${nq_com_header}" "${nq_com_patched}")
+    file(WRITE "${nq_juce_modules_stamp}" "${nq_juce_modules_origin}")
 endif()
 
 add_executable(juce::juceaide IMPORTED)
