@@ -162,15 +162,22 @@ check_arch() {
     check_binary "$objdump" "$vst3_module" "ExitDll GetPluginFactory InitDll"
     check_binary "$objdump" "$vst2" "$exports_vst2"
 
+    # One wine server for all runs: a run that starts while the previous run's server is
+    # shutting down can fail, which qemu's slow start-up makes likely.
+    mkdir -p "$work/wine-$arch"
+    WINEPREFIX="$work/wine-$arch" wineserver -p
+    started_prefixes+=("$work/wine-$arch")
+
     check_info "$arch" vst3 "$vst3" "$linux_artefacts/VST3/NQ-KELVO_free(x64).vst3"
     check_info "$arch" vst2 "$vst2" "$linux_artefacts/VST/NQ-KELVO_free(x64).so"
     check_render "$arch" vst3 "$vst3" "$linux_artefacts/VST3/NQ-KELVO_free(x64).vst3"
     check_render "$arch" vst2 "$vst2" "$linux_artefacts/VST/NQ-KELVO_free(x64).so"
 }
 
+started_prefixes=()
 stop_wineservers() {
-    for prefix in "$work"/wine-*; do
-        [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    for prefix in "${started_prefixes[@]}"; do
+        WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     done
 }
 
