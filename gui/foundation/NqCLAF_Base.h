@@ -32,6 +32,18 @@ public:
     void drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
                        juce::TextLayout& layout) override;
     int getAlertBoxWindowFlags() override;
+
+    // What drawAlertBox takes from the alert window; split out so the box can be drawn without a
+    // window on screen.
+    struct AlertBoxLook
+    {
+        juce::Rectangle<int> bounds;
+        juce::MessageBoxIconType iconType;
+        bool isCrowded;  // extra components or more than two buttons
+        juce::Colour textColour;
+    };
+    void drawAlertBoxLook (juce::Graphics& g, const AlertBoxLook& look, juce::Rectangle<int> textArea,
+                           juce::TextLayout& layout);
     int getAlertWindowButtonHeight() override { return 28; }
     juce::Font getAlertWindowTitleFont() override;
     juce::Font getAlertWindowMessageFont() override;

@@ -99,28 +99,38 @@ juce::AlertWindow* NqCLAF_Base::createAlertWindow (const juce::String& title, co
 void NqCLAF_Base::drawAlertBox (juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
                                 juce::TextLayout& layout)
 {
-    const auto width = (float) alert.getWidth();
-    const auto height = (float) alert.getHeight();
+    const AlertBoxLook look { alert.getLocalBounds(), alert.getAlertType(),
+                              alert.containsAnyExtraComponents() || alert.getNumButtons() > 2,
+                              alert.findColour (juce::AlertWindow::textColourId) };
+    drawAlertBoxLook (g, look, textArea, layout);
+}
 
-    g.fillAll (juce::Colours::black);
+void NqCLAF_Base::drawAlertBoxLook (juce::Graphics& g, const AlertBoxLook& look, juce::Rectangle<int> textArea,
+                                    juce::TextLayout& layout)
+{
+    const auto width = (float) look.bounds.getWidth();
+    const auto height = (float) look.bounds.getHeight();
+
+    g.setColour (juce::Colours::black);
+    g.fillRect (look.bounds);
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff1d4443), 0.0f, height / 2.0f,
                                              juce::Colour (0xff315554), 1.2f * width, height / 2.0f, false));
-    g.fillAll();
+    g.fillRect (look.bounds);
 
-    auto iconSize = juce::jmin (alert.getHeight() + 20, 130);
+    auto iconSize = juce::jmin (look.bounds.getHeight() + 20, 130);
 
-    if (alert.containsAnyExtraComponents() || alert.getNumButtons() > 2)
+    if (look.isCrowded)
         iconSize = juce::jmin (iconSize, textArea.getHeight() + 50);
 
     int reserved = 0;
 
-    if (alert.getAlertType() != juce::MessageBoxIconType::NoIcon)
+    if (look.iconType != juce::MessageBoxIconType::NoIcon)
     {
-        drawAlertIcon (g, alert.getAlertType(), { iconSize / -10, iconSize / -10, iconSize, iconSize });
+        drawAlertIcon (g, look.iconType, { iconSize / -10, iconSize / -10, iconSize, iconSize });
         reserved = 80;
     }
 
-    recolourLayout (layout, alert.findColour (juce::AlertWindow::textColourId).withAlpha ((juce::uint8) 0xcc));
+    recolourLayout (layout, look.textColour.withAlpha ((juce::uint8) 0xcc));
     layout.draw (g, juce::Rectangle<int> (textArea.getX() + reserved, textArea.getY(), textArea.getWidth() - reserved,
                                           textArea.getHeight()).toFloat());
 }

@@ -201,6 +201,26 @@ void addWindows (ContactSheet& sheet, ScopedBaseStyle& base)
                }));
 }
 
+void addAlerts (ContactSheet& sheet, ScopedBaseStyle& base)
+{
+    // An alert window cannot be built without a display, so the box is drawn from its look.
+    for (const auto& [caption, type] : { std::pair { "warning", juce::MessageBoxIconType::WarningIcon },
+                                         { "info", juce::MessageBoxIconType::InfoIcon },
+                                         { "question", juce::MessageBoxIconType::QuestionIcon },
+                                         { "no icon", juce::MessageBoxIconType::NoIcon } })
+        sheet.add (caption, draw (320, 120, [&base, boxType = type] (juce::Graphics& g) {
+                       juce::AttributedString text;
+                       text.append ("Preset folder not found\n", base.style().getAlertWindowTitleFont(), juce::Colours::white);
+                       text.append ("Choose another folder in the settings.", base.style().getAlertWindowMessageFont(),
+                                    juce::Colours::white);
+                       juce::TextLayout layout;
+                       const juce::Rectangle<int> textArea (20, 20, 280, 60);
+                       layout.createLayout (text, (float) textArea.getWidth() - 80.0f);
+                       base.style().drawAlertBoxLook (g, { { 0, 0, 320, 120 }, boxType, false, juce::Colours::white },
+                                                      textArea, layout);
+                   }));
+}
+
 void addKnobPaths (ContactSheet& sheet, ScopedBaseStyle&)
 {
     const juce::SharedResourcePointer<KnobPathHelper> paths;
@@ -224,12 +244,15 @@ void addKnobPaths (ContactSheet& sheet, ScopedBaseStyle&)
                    g.fillPath (paths->pointerTriangle, fit (paths->pointerTriangle));
                }));
 
-    sheet.add ("numbers 1..32", draw (320, 80, [&] (juce::Graphics& g) {
-                   g.setColour (juce::Colours::white);
-
+    sheet.add ("numbers 1..32", draw (240, 120, [&] (juce::Graphics& g) {
                    for (int i = 0; i < KnobPathHelper::numberCount; ++i)
-                       g.fillPath (paths->getPath (i), juce::AffineTransform::scale (0.2f)
-                                                           .translated ((float) (i % 16) * 20.0f, (float) (i / 16) * 40.0f));
+                   {
+                       const auto cell = juce::Rectangle<float> ((float) (i % 8) * 30.0f, (float) (i / 8) * 30.0f, 30.0f, 30.0f);
+                       g.setColour (juce::Colour (0xff303030));
+                       g.drawRect (cell);
+                       g.setColour (juce::Colours::white);
+                       g.fillPath (paths->getPath (i), juce::AffineTransform::scale (0.3f).translated (cell.getPosition()));
+                   }
                }));
 }
 
@@ -271,6 +294,7 @@ const GallerySection::Registration registrations[] = {
     GallerySection::Registration ({ "foundation-base-bubbles", "NqCLAF_Base: value bubble and popup font", 3, addBubbles }),
     GallerySection::Registration ({ "foundation-base-filebrowser", "NqCLAF_Base: file browser rows", 2, addFileRows }),
     GallerySection::Registration ({ "foundation-base-windows", "NqCLAF_Base: title bar, window buttons, call-out", 4, addWindows }),
+    GallerySection::Registration ({ "foundation-base-alerts", "NqCLAF_Base: alert windows", 2, addAlerts }),
     GallerySection::Registration ({ "foundation-knob-paths", "KnobPathHelper paths", 5, addKnobPaths }),
     GallerySection::Registration ({ "foundation-knob-arcs", "KnobArcParams arcs", 5, addArcs }),
 };
