@@ -36,6 +36,18 @@ juce::Image renderComponent (juce::Component& component, int width, int height, 
                           scale, background);
 }
 
+juce::Image renderWithStyle (juce::Component& component, juce::LookAndFeel& style, int width, int height,
+                             const juce::NamedValueSet& properties, float scale, juce::Colour background)
+{
+    for (const auto& property : properties)
+        component.getProperties().set (property.name, property.value);
+
+    component.setLookAndFeel (&style);
+    auto image = renderComponent (component, width, height, scale, background);
+    component.setLookAndFeel (nullptr);
+    return image;
+}
+
 bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.getParentDirectory().createDirectory();

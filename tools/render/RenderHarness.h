@@ -32,6 +32,12 @@ private:
 juce::Image renderComponent (juce::Component& component, int width, int height, float scale = 1.0f,
                              juce::Colour background = {});
 
+// The component drawn with the given style and component properties, as a panel would set them;
+// the component's own look-and-feel is reset afterwards.
+juce::Image renderWithStyle (juce::Component& component, juce::LookAndFeel& style, int width, int height,
+                             const juce::NamedValueSet& properties = {}, float scale = 1.0f,
+                             juce::Colour background = {});
+
 // Whatever `draw` paints on a width x height canvas, at the given scale.
 juce::Image renderDrawing (int width, int height, const std::function<void (juce::Graphics&)>& draw,
                            float scale = 1.0f, juce::Colour background = {});
