@@ -34,6 +34,12 @@ public:
 
     void setModulationSourceBlock (juce::dsp::AudioBlock<float> block) noexcept { modulationSources = block; }
 
+    // Modulation of a field with two slots, read from `block` (channel c - 1 holds source c) at
+    // sample min(numSamples - 1, sampleIndex), or as the block maximum when sampleIndex < 0;
+    // clamped to -0.999999..0.999999. Sources the block does not hold read 0.
+    static float sampleModulation (const juce::dsp::AudioBlock<float>& block, int source1, float depth1,
+                                   int source2, float depth2, int numSamples, int sampleIndex) noexcept;
+
     // Ends every sounding note at `sample` and forgets it (used when the host bypasses us).
     void endSoundingNotes (juce::MidiBuffer& outMidi, int sample);
 
