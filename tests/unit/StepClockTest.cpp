@@ -88,7 +88,7 @@ TEST (StepClock, syncedRampFollowsTheHostPositionAndFreeModeRunsOneStepPerCycleO
     f.clock.advance (ramp, rate, 2.0, -1, 11, 0, 1.0, true, samplesPerStep);
     const double a = f.clock.increment[0];
     EXPECT_NEAR (storage[0], 2.0 * a * 24000.0 + a, 1.0e-12); // beat 3 of the bar, at the float increment
-    EXPECT_NEAR (storage[0], 0.5, 1.0e-6);
+    EXPECT_NEAR (storage[0], 0.5 + 1.0 / 96000.0, 1.0e-8);
     EXPECT_DOUBLE_EQ (samplesPerStep, 6000.0);
 
     f.clock.reset();
