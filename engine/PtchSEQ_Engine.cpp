@@ -49,6 +49,7 @@ void PtchSEQ_Engine::resetPlayback()
 {
     stepCounter = -1;
     random.setSeedRandomly();
+    shuffleGenerator.seed ((std::mt19937::result_type) random.nextInt());
     clock.reset();
     lastStep = -1;
     lastRampValue = 0.0;

@@ -115,7 +115,7 @@ protected:
     int queueMarker = -1;
     StepQueue forwardQueue, backwardQueue, shuffleQueue;
     juce::Random random;
-    std::mt19937 shuffleGenerator;
+    std::mt19937 shuffleGenerator;   // reseeded from `random` at every playback reset
     int lastStart = 0;
 
     Marlov3GlobalData* globalModel;

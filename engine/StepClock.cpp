@@ -23,7 +23,12 @@ double stepFactorOf (int clockType) noexcept
     return clockType == 1 ? tripletStepFactor : clockType == 2 ? dottedStepFactor : 1.0;
 }
 
-double singlePrecision (double x) noexcept { return (double) (float) x; }
+// Through memory: GCC 12 folds the pair of conversions away when it vectorises the caller.
+double singlePrecision (double x) noexcept
+{
+    volatile float rounded = (float) x;
+    return rounded;
+}
 } // namespace
 
 const std::array<double, StepClock::numDivisions> StepClock::divisionLengths { 2048.0, 1024.0, 512.0, 256.0, 128.0,
