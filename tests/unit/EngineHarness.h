@@ -4,6 +4,7 @@
 // model values the host cannot reach.
 #include "core/NqMarlov3AudioProcessor.h"
 
+#include <algorithm>
 #include <vector>
 
 class TestPlayHead : public juce::AudioPlayHead
@@ -48,7 +49,7 @@ public:
     void play (juce::int64 numSamples, int blockSize)
     {
         for (juce::int64 done = 0; done < numSamples; done += blockSize)
-            playBlock ((int) juce::jmin<juce::int64> (blockSize, numSamples - done));
+            playBlock ((int) std::min<juce::int64> (blockSize, numSamples - done));
     }
 
     void playBlock (int n)

@@ -1,71 +1,25 @@
 // The modulators, the snapshot step sequencer and the recorder as the plug-in runs them: the
 // processor in-process against a simple host transport.
-#include "core/NqMarlov3AudioProcessor.h"
+#include "AllocationCounter.h"
+#include "EngineHarness.h"
 #include "engine/MidiFileExport.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 480;
-constexpr double ticksPerSample = 960.0 / 24000.0;   // at 120 BPM
+constexpr double ticksPerSample = 960.0 / 24000.0;   // at 120 BPM and 48 kHz
 
-class Transport : public juce::AudioPlayHead
+struct Playback : EngineHarness
 {
-public:
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (120.0);
-        info.setIsPlaying (true);
-        info.setPpqPosition (ppq);
-        return info;
-    }
-
-    double ppq = 0.0;
-};
-
-struct TimedMessage
-{
-    juce::int64 sample;
-    juce::MidiMessage message;
-};
-
-struct Playback
-{
-    Playback()
-    {
-        processor.setPlayHead (&transport);
-        processor.prepareToPlay (sampleRate, blockSize);
-    }
-
-    ~Playback() { processor.setPlayHead (nullptr); }
-
-    void play (juce::int64 numSamples)
-    {
-        juce::AudioBuffer<float> audio (2, blockSize);
-        juce::MidiBuffer midi;
-
-        for (juce::int64 done = 0; done < numSamples; done += blockSize)
-        {
-            midi.clear();
-            processor.processBlock (audio, midi);
-
-            for (const auto metadata : midi)
-                output.push_back ({ position + metadata.samplePosition, metadata.getMessage() });
-
-            position += blockSize;
-            transport.ppq += blockSize / 24000.0;
-        }
-    }
+    void play (juce::int64 numSamples) { EngineHarness::play (numSamples, blockSize); }
 
     std::vector<int> notesPlayed() const
     {
         std::vector<int> notes;
-        for (const auto& m : output)
-            if (m.message.isNoteOn())
-                notes.push_back (m.message.getNoteNumber());
+        for (const auto& e : noteOns())
+            notes.push_back (e.message.getNoteNumber());
         return notes;
     }
 
@@ -73,7 +27,7 @@ struct Playback
     void raiseAllSteps()
     {
         for (int step = 1; step <= 32; ++step)
-            processor.pitchData.setParameter ("p1m11_pch" + juce::String (step), 12.0f);
+            set ("p1m11_pch" + juce::String (step), 12.0f);
     }
 
     // Powers MOD1 of pitch unit 1 as a constant 1 (offset knob at full).
@@ -82,11 +36,6 @@ struct Playback
         processor.lfoData.setParameter ("p6m111_pwr", 1.0f);
         processor.lfoData.setParameter ("p6m111_kos", 1.0f);
     }
-
-    NqMarlov3AudioProcessor processor;
-    Transport transport;
-    std::vector<TimedMessage> output;
-    juce::int64 position = 0;
 };
 
 std::vector<int> shifted (std::vector<int> notes, int semitones)
@@ -114,8 +63,8 @@ TEST (ModulatedPlayback, modulatedStepPitchMovesTheNotesBothWays)
 
         for (int step = 1; step <= 32; ++step)
         {
-            modulated.processor.pitchData.setParameter ("p1m11_pch" + juce::String (step) + "_ms1", 1.0f);
-            modulated.processor.pitchData.setParameter ("p1m11_pch" + juce::String (step) + "_md1", depth);
+            modulated.set ("p1m11_pch" + juce::String (step) + "_ms1", 1.0f);
+            modulated.set ("p1m11_pch" + juce::String (step) + "_md1", depth);
         }
 
         modulated.play (96000);
@@ -130,10 +79,10 @@ TEST (ModulatedPlayback, modulatorOffOrZeroDepthLeavesTheNotes)
 
     Playback idle;
     idle.processor.lfoData.setParameter ("p6m111_kos", 1.0f);     // MOD1 not powered
-    idle.processor.pitchData.setParameter ("p1m11_pch1_ms1", 1.0f);
-    idle.processor.pitchData.setParameter ("p1m11_pch1_md1", 1.0f);
-    idle.processor.pitchData.setParameter ("p1m11_pch2_ms1", 2.0f);
-    idle.processor.pitchData.setParameter ("p1m11_pch2_md1", 0.0f);
+    idle.set ("p1m11_pch1_ms1", 1.0f);
+    idle.set ("p1m11_pch1_md1", 1.0f);
+    idle.set ("p1m11_pch2_ms1", 2.0f);
+    idle.set ("p1m11_pch2_md1", 0.0f);
     idle.processor.lfoData.setParameter ("p6m112_pwr", 1.0f);
     idle.play (48000);
 
@@ -188,7 +137,7 @@ TEST (ModulatedPlayback, recordedTakeExportsWhatThePluginWrote)
 
     // What the plug-in wrote in the first bar, note-ons only before the last 0.0055 bar.
     std::vector<std::pair<double, juce::MidiMessage>> expected;
-    for (const auto& m : p.output)
+    for (const auto& m : p.events)
     {
         const double tick = (double) m.sample * ticksPerSample;
         if (tick >= 3838.848 || (m.message.isNoteOn() && tick >= 3818.88))
@@ -208,4 +157,63 @@ TEST (ModulatedPlayback, recordedTakeExportsWhatThePluginWrote)
         EXPECT_EQ (recorded[i]->message.getNoteNumber(), expected[i].second.getNoteNumber()) << i;
         EXPECT_EQ (recorded[i]->message.isNoteOn(), expected[i].second.isNoteOn()) << i;
     }
+}
+
+// All eight modulators running in every mode, modulating each other and the steps: once the
+// blocks are under way nothing on the audio thread allocates.
+TEST (ModulatedPlayback, runningModulatorsAllocateNothing)
+{
+    Playback p;
+    p.raiseAllSteps();
+
+    auto& lfo = p.processor.lfoData;
+    for (int m = 1; m <= 8; ++m)
+    {
+        const juce::String prefix = "p6m11" + juce::String (m) + "_";
+        lfo.setParameter (prefix + "pwr", 1.0f);
+        lfo.setParameter (prefix + "engn", (float) (m % 3));
+        lfo.setParameter (prefix + "bsahm", (float) (m % 2));
+        lfo.setParameter (prefix + "bwf", (float) (m - 1));
+        lfo.setParameter (prefix + "csync", (float) (m % 2));
+        lfo.setParameter (prefix + "ksr", 12.0f);
+        lfo.setParameter (prefix + "kfr", 0.9f);
+        lfo.setParameter (prefix + "ksm", 0.3f);
+        lfo.setParameter (prefix + "bsat", 1.0f);
+        lfo.setParameter (prefix + "prb3", 0.5f);
+        for (auto* knob : { "ksr", "kfr", "kph", "kos" })
+        {
+            lfo.setParameter (prefix + knob + "_ms1", (float) (m % 8 + 1));
+            lfo.setParameter (prefix + knob + "_md1", 0.4f);
+        }
+    }
+
+    for (int step = 1; step <= 16; ++step)
+    {
+        p.set ("p1m11_pch" + juce::String (step) + "_ms1", (float) (step % 8 + 1));
+        p.set ("p1m11_pch" + juce::String (step) + "_md1", 0.6f);
+    }
+
+    p.play (2 * 96000);
+    const auto notesBefore = p.noteOns().size();
+    p.events.reserve (p.events.size() + 1000);   // the harness's own log
+
+    {
+        const ScopedAllocationCount allocations;
+        for (int block = 0; block < 400; ++block)
+            p.playBlock (blockSize);
+
+        EXPECT_EQ (allocations.count(), 0);
+    }
+
+    EXPECT_GE (p.noteOns().size() - notesBefore, 30u);
+}
+
+TEST (AllocationCounter, countsTheAllocationsOfItsThread)
+{
+    std::vector<std::unique_ptr<int>> v;
+    v.reserve (10);
+    const ScopedAllocationCount allocations;
+    for (int i = 0; i < 10; ++i)
+        v.push_back (std::make_unique<int> (i));
+    EXPECT_EQ (allocations.count(), 10);
 }
