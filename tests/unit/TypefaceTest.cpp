@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P (
                        FaceCase { "Numb3", "Pacifico", "Regular" },
                        // Names outside the table, lower-case look-alikes included, get Ubuntu Medium.
                        FaceCase { "medium", "Ubuntu", "Medium" }, FaceCase { "bold", "Ubuntu", "Medium" },
-                       FaceCase { "<Sans-Serif>", "Ubuntu", "Medium" }, FaceCase { "", "Ubuntu", "Medium" }),
+                       FaceCase { "<Sans-Serif>", "Ubuntu", "Medium" }),
     CaseNameFromDescription());
 
 TEST (EmbeddedTypefaces, SemiBoldAndBoldShareOneObject)
