@@ -45,13 +45,13 @@ struct Drawn
 };
 
 inline juce::Image draw (StyleSource source, const Drawn& d, juce::Colour textOff = textOffColour,
-                         juce::Colour textOn = textOnColour, juce::Colour off = offColour)
+                         juce::Colour textOn = textOnColour, juce::Colour off = offColour, juce::Colour on = onColour)
 {
     const auto held = source();
     juce::TextButton button (d.text);
     button.setName (d.name);
     button.setColour (juce::TextButton::buttonColourId, off);
-    button.setColour (juce::TextButton::buttonOnColourId, onColour);
+    button.setColour (juce::TextButton::buttonOnColourId, on);
     button.setColour (juce::TextButton::textColourOffId, textOff);
     button.setColour (juce::TextButton::textColourOnId, textOn);
     button.setConnectedEdges (d.connectedEdges);
@@ -95,16 +95,20 @@ inline int countNear (const juce::Image& image, juce::Rectangle<int> area, juce:
 
 // The bounding box of the pixels nearer to `ink` than to `ground` (half-covered edge pixels count
 // half), in image pixels; empty when there is no ink.
-inline juce::Rectangle<float> inkBounds (const juce::Image& image, juce::Colour ink, juce::Colour ground)
+inline juce::Rectangle<float> inkBounds (const juce::Image& image, juce::Colour ink, juce::Colour ground,
+                                        juce::Rectangle<int> searchArea = {})
 {
+    if (searchArea.isEmpty())
+        searchArea = image.getBounds();
+
     const auto distance = [] (juce::Colour a, juce::Colour b) {
         return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen()) + std::abs (a.getBlue() - b.getBlue());
     };
 
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
 
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
+    for (int y = searchArea.getY(); y < searchArea.getBottom(); ++y)
+        for (int x = searchArea.getX(); x < searchArea.getRight(); ++x)
         {
             const auto pixel = image.getPixelAt (x, y);
 
