@@ -15,9 +15,10 @@ using Slider = juce::Slider;
 const juce::StringArray captionNames { "Swing", "OCT", "TP" };
 const juce::Rectangle<float> captionDesignBox (0.0f, 0.0f, 100.0f, 30.0f);
 
-juce::String signedText (int number)
+// "+" for a value above 0 (so 0.004 of a swing shows "+0"), then the whole part.
+juce::String signedText (float value, float factor)
 {
-    return (number > 0 ? "+" : "") + juce::String (number);
+    return (value > 0.0f ? "+" : "") + juce::String (nq::truncateToInt (value * factor));
 }
 } // namespace
 
@@ -56,10 +57,10 @@ NqCLAF_SwingKnob::NqCLAF_SwingKnob()
 juce::String NqCLAF_SwingKnob::valueText (const juce::String& knobName, float value)
 {
     if (knobName == "Swing")
-        return signedText (nq::truncateToInt (value * 100.0f)) + " %";
+        return signedText (value, 100.0f) + " %";
 
     if (knobName == "OCT" || knobName == "TP")
-        return signedText (nq::truncateToInt (value));
+        return signedText (value, 1.0f);
 
     return {};
 }
