@@ -48,7 +48,7 @@ public:
     void play (juce::int64 numSamples, int blockSize)
     {
         for (juce::int64 done = 0; done < numSamples; done += blockSize)
-            playBlock ((int) juce::jmin<juce::int64> (blockSize, numSamples - done));
+            playBlock ((int) std::min<juce::int64> (blockSize, numSamples - done));
     }
 
     void playBlock (int n)
