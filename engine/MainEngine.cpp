@@ -137,11 +137,12 @@ bool MainEngine::passesAlignedStart (double ppq) noexcept
     return true;
 }
 
-void MainEngine::clearRecordingFlags (bool alsoDisarm) noexcept
+void MainEngine::clearRecordingFlags (bool stopping) noexcept
 {
+    // A start clears the flags that are set; a stop clears and disarms every track.
     for (size_t i = 0; i < (size_t) numRecorderTracks; ++i)
     {
-        if (globalModel->recording[i])
+        if (stopping || globalModel->recording[i])
         {
             globalModel->recording[i] = false;
 
@@ -149,7 +150,7 @@ void MainEngine::clearRecordingFlags (bool alsoDisarm) noexcept
                 globalModel->track0Changed = true;
         }
 
-        if (alsoDisarm)
+        if (stopping)
             globalModel->arm[i] = false;
     }
 }

@@ -84,7 +84,7 @@ private:
     Transport readTransport (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position) const noexcept;
     void followTempo (const juce::AudioPlayHead::PositionInfo& position);
     bool passesAlignedStart (double ppq) noexcept;
-    void clearRecordingFlags (bool alsoDisarm) noexcept;
+    void clearRecordingFlags (bool stopping) noexcept;
     void handleStoppedBlock (juce::MidiBuffer& outMidi, int numSamples);
     void runPlayingBlock (juce::MidiBuffer& outMidi, const Transport& transport, int blockOffset, int numSamples);
     int findLoopJump (const Transport& transport, int numSamples);
