@@ -40,7 +40,6 @@ MainEngine::MainEngine (Marlov3GlobalData* global, CtrPtchSqData* pitch, CtrPrmS
                         CtrCcRackData*, LfoData* lfo, MacroData*, ScaleData* scale, ChordData* chord)
     : pitchRunner (global, pitch, scale, chord, lfo),
       globalModel (global),
-      scaleModel (scale),
       snapshotSequencer (global)
 {
     snapshotOverrides.fill (-1);
@@ -133,7 +132,6 @@ bool MainEngine::passesAlignedStart (double ppq) noexcept
         return false;
 
     waitingForStart = false;
-    alignedStartReached = true;
     return true;
 }
 

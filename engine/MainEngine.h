@@ -96,7 +96,6 @@ private:
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };
     bool alignedStart = false;
     bool waitingForStart = true;
-    bool alignedStartReached = false;
     bool nearLoopEnd = false;
     bool wasStopped = true;
     double lastPpq = -1.0;
@@ -104,7 +103,6 @@ private:
     const juce::SharedResourcePointer<CurveTables> curveTables;
     PitchSeqRunner pitchRunner;
     Marlov3GlobalData* globalModel;
-    ScaleData* scaleModel;
     ChrSequencer snapshotSequencer;
     ChrSequencer::Overrides snapshotOverrides;
     juce::dsp::AudioBlock<float> modulationSources;
