@@ -258,13 +258,15 @@ TEST (PitchEngine, stopDisarmsTheRecorderTracks)
 {
     EngineHarness h;
     auto& global = h.processor.globalData;
+    h.play (2048, 512);
     global.arm[2] = true;
     global.recording[0] = true;
-    h.play (2048, 512);
-    EXPECT_FALSE (global.recording[0]); // cleared by the first playing block
+    global.recording[3] = true;
     global.track0Changed = false;
 
     stop (h);
     EXPECT_FALSE (global.arm[2]);
+    EXPECT_FALSE (global.recording[0]);
+    EXPECT_FALSE (global.recording[3]);
     EXPECT_TRUE (global.track0Changed);
 }
