@@ -19,6 +19,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
+#include <vector>
 
 // A unit's snapshot change, queued by the parameter listener for the message thread.
 struct SnapshotChange
@@ -90,8 +91,8 @@ public:
     // The numbered timers; message thread.
     void timerCallback (int timerId) override;
 
-    // Stores the unit's live values into its old snapshot and moves it to the new one; called by
-    // the snapshot queue's drain.
+    // Stores the unit's live values into the snapshot it leaves and clears its pending snapshot;
+    // called by the snapshot queue's drain.
     void switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot);
 
     // Passes note-ons with velocity above 0 to the engine's input.
@@ -135,8 +136,8 @@ public:
     const units::SnapshotUnitTable snapshotUnitById { units::makeSnapshotUnitTable() };
     juce::NormalisableRange<float> snapshotRange;
 
-    // Atomic because the parameter listener, which reads stateLoading, may run on the audio
-    // thread or a host thread while a load runs elsewhere.
+    // Atomic: the state reader may run on a host thread, and the parameter listener, which reads
+    // stateLoading, on the audio thread.
     std::atomic<bool> restoreWindowOpen { true };
     std::atomic<bool> stateLoading { false };
 
@@ -169,6 +170,7 @@ private:
     // Message-thread buffers the queue drains move their entries into.
     std::vector<SnapshotChange> drainedSnapshotChanges;
     std::vector<LearnedControllerValue> drainedLearnValues;
+
     void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
 
     juce::MidiBuffer filteredMidi, outputMidi;
