@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-// Every input kept from fuzzing the state reader loads into a fresh processor without harm, and
-// the state saved afterwards reads back.
+// Every kept hostile input loads into a fresh processor without harm: a refused one changes
+// nothing, and the state saved afterwards always reads back.
 TEST (StateChunkFuzzRegressions, KeptInputsLoadAndSaveCleanly)
 {
     const juce::File directory (NQ_FUZZ_REGRESSION_DIR);
@@ -17,10 +17,17 @@ TEST (StateChunkFuzzRegressions, KeptInputsLoadAndSaveCleanly)
         ASSERT_TRUE (input.loadFileAsData (data));
 
         NqMarlov3AudioProcessor processor;
+        juce::MemoryBlock before;
+        processor.getStateInformation (before);
         processor.setStateInformation (data.getData(), (int) data.getSize());
 
         juce::MemoryBlock saved;
         processor.getStateInformation (saved);
         EXPECT_NE (state::parseStateChunk (saved.getData(), (int) saved.getSize()), nullptr);
+
+        if (state::parseStateChunk (data.getData(), (int) data.getSize()) == nullptr)
+        {
+            EXPECT_EQ (saved, before);
+        }
     }
 }
