@@ -61,6 +61,10 @@ public:
     void parameterChanged (const juce::String& parameterId, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
+    // Step operations of a unit panel on the live unit tree (kind 0..4, unit index within the kind).
+    void setAllSteps (int kind, int unitIndex, int target, float value);
+    void randomiseUnitSteps (int kind, int unitIndex, int target, bool initialise);
+
     // Passes note-ons with velocity above 0 to the engine's input.
     void handleMidiInput (const juce::MidiBuffer& input, juce::MidiBuffer& filtered);
 
