@@ -152,5 +152,6 @@ void randomiseUnitSteps (const juce::ValueTree& paramTree, const juce::ValueTree
 
 void NqMarlov3AudioProcessor::randomiseUnitSteps (int kind, int unitIndex, int target, bool initialise)
 {
+    const juce::ScopedLock sl (stateTreeLock);
     stepops::randomiseUnitSteps (paramTree, mainTree, stepLockMasks, kind, unitIndex, target, initialise);
 }

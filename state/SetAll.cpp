@@ -55,5 +55,6 @@ void setAllSteps (const juce::ValueTree& paramTree, StepLockMasks& masks, int ki
 
 void NqMarlov3AudioProcessor::setAllSteps (int kind, int unitIndex, int target, float value)
 {
+    const juce::ScopedLock sl (stateTreeLock);
     stepops::setAllSteps (paramTree, stepLockMasks, kind, unitIndex, target, value);
 }

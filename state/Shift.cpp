@@ -207,5 +207,6 @@ void shiftUnitSteps (const juce::ValueTree& paramTree, const juce::ValueTree& ma
 
 void NqParamBase::shiftUnitSteps (int kind, int unitIndex, int direction)
 {
+    const juce::ScopedLock sl (stateTreeLock);
     stepops::shiftUnitSteps (paramTree, mainTree, stepLockMasks, kind, unitIndex, direction);
 }

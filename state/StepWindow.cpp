@@ -2,6 +2,7 @@
 
 #include "core/TreeValues.h"
 #include "core/UnitIdentifiers.h"
+#include "state/StateTreePaths.h"
 
 namespace stepops
 {
@@ -28,7 +29,7 @@ juce::ValueTree findUnitTree (const juce::ValueTree& paramTree, int kind, int un
     if (! isValidUnit (kind, unitIndex))
         return {};
 
-    return paramTree.getChildWithName ("seqmain").getChildWithName (units::unitId (kind, unitIndex));
+    return state::liveUnitTree (paramTree, kind, unitIndex);
 }
 
 juce::String panelId (int kind, int unitIndex)
