@@ -40,10 +40,8 @@ void NqMarlov3AudioProcessor::applyUnitPresetTree (const juce::ValueTree& preset
 {
     const juce::ScopedLock sl (stateTreeLock);
 
-    auto liveUnit = state::liveUnitTree (paramTree, kind, unit);
-    const auto prefix = units::keyPrefix (kind, unit);
-
-    if (! stepops::isValidUnit (kind, unit) || ! fitsUnit (preset, prefix, liveUnit))
+    if (! stepops::isValidUnit (kind, unit)
+        || ! fitsUnit (preset, units::keyPrefix (kind, unit), state::liveUnitTree (paramTree, kind, unit)))
         return;
 
     const int current = currentPresetSnapshot (kind) + 1;
