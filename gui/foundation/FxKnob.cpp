@@ -12,9 +12,7 @@ double FxKnob::snapValue (double attemptedValue, juce::Slider::DragMode)
 
 void FxKnob::mouseDrag (const juce::MouseEvent& e)
 {
-    if (nq::isRightButtonHeld() || ! isEnabled())
-        return;
-
-    if (auto* parent = getParentComponent(); parent == nullptr || parent->isEnabled())
+    // The slider itself already ignores drags while it or a parent is disabled.
+    if (! nq::isRightButtonHeld())
         NqSlider::mouseDrag (e);
 }

@@ -50,6 +50,7 @@ class NqCLAF_TooltipLabel : public NqCLAF_Base
 {
 public:
     void drawLabel (juce::Graphics& g, juce::Label& label) override;
+    // The tooltip component sets its own font; no base style may replace it.
     juce::Font getLabelFont (juce::Label& label) override;
 };
 
