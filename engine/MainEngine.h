@@ -55,6 +55,12 @@ public:
     // Ends every sounding note at `sample` and forgets it (a stop, or the host bypassing us).
     void endSoundingNotes (juce::MidiBuffer& outMidi, int sample);
 
+    // Recorder track 0..4 (clamped), whose published take the MIDI-file export copies.
+    const MidiRecorderTrack& getRecorderTrack (int track) const noexcept
+    {
+        return *recorderTracks[(size_t) juce::jlimit (0, numRecorderTracks - 1, track)];
+    }
+
     // Sum of up to two modulation sources (1..16; others read 0) at one sample of the block, or
     // their block maxima when `sampleIndex` is negative; clamped to -0.999999..0.999999.
     static float sampleModulation (const juce::dsp::AudioBlock<float>& block, int source1, float depth1,

@@ -4,6 +4,7 @@
 // model values the host cannot reach.
 #include "core/NqMarlov3AudioProcessor.h"
 
+#include <algorithm>
 #include <vector>
 
 class TestPlayHead : public juce::AudioPlayHead
