@@ -235,3 +235,38 @@ TEST (PitchEngine, bypassEndsSoundingNotes)
     EXPECT_TRUE ((*midi.begin()).getMessage().isNoteOff());
     EXPECT_EQ ((*midi.begin()).samplePosition, 255);
 }
+
+TEST (PitchEngine, alignedStartWaitsForABlockThatBeginsOnABeat)
+{
+    EngineHarness h;
+    h.processor.getEngine().setAlignedStart (true);
+    h.playHead.ppq = 3.5;
+
+    // Blocks of 512 samples move 0.0213 beat: the first to begin within 0.09 beat after a beat
+    // is the 24th, at beat 4.013.
+    h.play (23 * 512, 512);
+    EXPECT_TRUE (h.noteOns().empty());
+    EXPECT_FALSE (h.processor.globalData.playing);
+
+    h.play (20000, 512);
+    ASSERT_FALSE (h.noteOns().empty());
+    EXPECT_GE (h.noteOns()[0].sample, 23 * 512);
+    EXPECT_TRUE (h.processor.globalData.playing);
+}
+
+TEST (PitchEngine, stopDisarmsTheRecorderTracks)
+{
+    EngineHarness h;
+    auto& global = h.processor.globalData;
+    h.play (2048, 512);
+    global.arm[2] = true;
+    global.recording[0] = true;
+    global.recording[3] = true;
+    global.track0Changed = false;
+
+    stop (h);
+    EXPECT_FALSE (global.arm[2]);
+    EXPECT_FALSE (global.recording[0]);
+    EXPECT_FALSE (global.recording[3]);
+    EXPECT_TRUE (global.track0Changed);
+}
