@@ -1,6 +1,6 @@
 // Number boxes on rendered pixels: where the texts go and what they say, the value bar's extent,
 // and the channel boxes' glyphs.
-#include "support/GuiTestSupport.h"
+#include "StyleRenderSupport.h"
 
 #include "gui/foundation/FittedText.h"
 #include "gui/foundation/HoverState.h"
@@ -47,18 +47,6 @@ void setUpBox (juce::Slider& slider, double minimum, double maximum, double valu
     slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::trackColourId, trackColour);
     slider.setColour (juce::Slider::textBoxTextColourId, textColour);
-}
-
-::testing::AssertionResult imagesEqual (const juce::Image& actual, const juce::Image& expected)
-{
-    for (int y = 0; y < expected.getHeight(); ++y)
-        for (int x = 0; x < expected.getWidth(); ++x)
-            if (actual.getPixelAt (x, y) != expected.getPixelAt (x, y))
-                return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << "): "
-                                                     << actual.getPixelAt (x, y).toString() << " instead of "
-                                                     << expected.getPixelAt (x, y).toString();
-
-    return ::testing::AssertionSuccess();
 }
 
 // ---- texts ----------------------------------------------------------------------------------------
@@ -118,7 +106,7 @@ TEST_P (NumberBoxText, DrawsTheSlidersOwnTextInPlace)
             nq::drawFittedTextLine (g, t.text, face, t.area, fontSize, textColour, t.justification.getFlags());
     });
 
-    EXPECT_TRUE (imagesEqual (image, expected));
+    EXPECT_TRUE (styletest::sameImages (image, expected));
 }
 
 // In a 60 x 20 box the centre box keeps a margin of 6, the SEQ1 box a margin of 3 and the right
@@ -152,7 +140,7 @@ TEST_F (NumberBoxTest, DisabledNumberBoxesDrawNoTextAndNoBar)
         const auto image = nqrender::renderWithStyle (slider, sharedStyle (style), boxWidth, boxHeight,
                                                       { { "barflag", 1 } });
         const auto blank = nqrender::renderDrawing (boxWidth, boxHeight, [] (juce::Graphics& g) { g.fillAll (background); });
-        EXPECT_TRUE (imagesEqual (image, blank));
+        EXPECT_TRUE (styletest::sameImages (image, blank));
     }
 }
 
@@ -304,12 +292,12 @@ TEST_F (GuiTest, ChannelBoxGlyphs)
             g.fillPath (glyph, glyph.getTransformToScaleToFit ({ 5, 5, 30, 10 }, true, juce::Justification::centred));
         });
 
-        EXPECT_TRUE (imagesEqual (renderChannelBox (style.get(), c.value, 1.0e9), expected)) << c.value;
+        EXPECT_TRUE (styletest::sameImages (renderChannelBox (style.get(), c.value, 1.0e9), expected)) << c.value;
     }
 
     const auto disabled = renderChannelBox (style.get(), 5.0, 16.0, false);
     const auto blank = nqrender::renderDrawing (40, 20, [] (juce::Graphics& g) { g.fillAll (background); });
-    EXPECT_TRUE (imagesEqual (disabled, blank)) << "a disabled channel box shows no glyph";
+    EXPECT_TRUE (styletest::sameImages (disabled, blank)) << "a disabled channel box shows no glyph";
 }
 
 TEST_F (GuiTest, MasterChannelBoxNumbers)
@@ -326,7 +314,7 @@ TEST_F (GuiTest, MasterChannelBoxNumbers)
         });
 
         for (const bool enabled : { true, false })
-            EXPECT_TRUE (imagesEqual (renderChannelBox (style.get(), c.value, 300.0, enabled), expected))
+            EXPECT_TRUE (styletest::sameImages (renderChannelBox (style.get(), c.value, 300.0, enabled), expected))
                 << c.value << (enabled ? " enabled" : " disabled");
     }
 }
