@@ -29,9 +29,8 @@ endif()
 
 if(TARGET nq_juce_windows_deps)
     target_link_libraries(nq_juce PUBLIC nq_juce_windows_deps)
-    # No FLAC or Ogg Vorbis libraries are cross-built, and nothing here reads those formats.
     # JUCE has no DirectWrite support under MinGW: text is drawn with GDI.
-    target_compile_definitions(nq_juce PUBLIC JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0 JUCE_USE_DIRECTWRITE=0)
+    target_compile_definitions(nq_juce PUBLIC JUCE_USE_DIRECTWRITE=0)
 endif()
 
 target_compile_definitions(nq_juce
@@ -45,7 +44,10 @@ target_compile_definitions(nq_juce
         JUCE_PLUGINHOST_LV2=0
         JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_MODAL_LOOPS_PERMITTED=1
-        JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+        JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
+        # Nothing here reads audio files; the codecs would need libraries the build does not link.
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0)
 
 # The free VST2 headers declare some structs smaller than JUCE fills them; our layer gives them
 # the room JUCE expects and must be found before the system copy.

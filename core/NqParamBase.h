@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/HostParameterTable.h"
+#include "core/TimerRestartRequests.h"
 #include "core/UnitIdentifiers.h"
+#include "state/StepWindow.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -24,11 +26,28 @@ public:
     // default into the models through parameterChanged.
     void buildStateTrees();
 
+    // Copies each property of `source` that `destination` already has, then recurses into the
+    // first child of `destination` of each source child's type; adds and removes nothing.
+    static void copyMatchingProperties (const juce::ValueTree& source, juce::ValueTree destination);
+
+    // Returns one unit's modulation tree to its defaults.
+    void resetUnitModTree (juce::ValueTree modulationTree, int kind, int unitIndex);
+
+    // Live unit (and its modulators) -> snapshot 0..7 of the unit in "snapmain".
+    void storeUnitSnapshot (int kind, int unit, int snapshot);
+
+    // Restarts one of the processor's one-shot timers; safe on any thread, never blocks there
+    // (see TimerRestartRequests).
+    void restartTimer (int timerId, int intervalMs);
+
     // Plain-value access by parameter index 0..16; other indices do nothing / read 0.
     void setParameterValue (int index, float plainValue);
     float getParameterValue (int index) const;
 
     juce::AudioProcessorParameter* getParameterByIndex (int index) const;
+
+    // Shift arrows of a unit's set-all section: direction 0 left, 1 right, 2 up, 3 down.
+    void shiftUnitSteps (int kind, int unitIndex, int direction);
 
     // Stops every timer and removes every listener; the processor calls it before its members go.
     void detachListenersAndTimers();
@@ -50,11 +69,39 @@ public:
     const std::array<int, 5> scaleParameters { 7, 8, 9, 10, 11 };
 
     juce::CriticalSection parameterLock;
+    stepops::StepLockMasks stepLockMasks {};
     const units::SnapshotUnitTable snapshotUnitTable;
 
+    // Serialises every edit of the three trees: the state writer and reader (which hosts may call
+    // on any thread) and the message thread's tree edits all hold it. The audio thread never
+    // touches the trees or this lock.
+    juce::CriticalSection stateTreeLock;
+
+    // The processor's numbered timers.
+    enum TimerId
+    {
+        modulationRefreshTimer = 0,
+        firstModulationRefreshTimer = 1,
+        snapshotQueueTimer = 2,
+        hostNotificationTimer = 3,
+        editorRefreshTimer = 4,
+        chordCaptureTimer = 5,
+        restoreWindowTimer = 11,
+        midiLearnTimeoutTimer = 17,
+        learnQueueTimer = 18,
+        settingsSaveTimer = 19,
+        restartPumpTimer = 20
+    };
+
 protected:
-    // Timer ids in use are 0..19.
-    static constexpr int numTimerIds = 20;
+    // Starts the timers that restarts from other threads asked for; called by the pump timer.
+    void applyTimerRequests();
+
+    // How often the message thread looks for restarts asked for on other threads.
+    static constexpr int restartPumpIntervalMs = 1;
+
+    static constexpr int numTimerIds = restartPumpTimer + 1;
+    TimerRestartRequests timerRequests;
 
 private:
     juce::AudioProcessorValueTreeState::ParameterLayout createValueTreeState() const;
