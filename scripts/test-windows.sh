@@ -74,20 +74,37 @@ check_binary() {
     fi
 }
 
-# Runs the Windows test host of an architecture under wine; prints its standard output.
-run_wine() {
+# Runs a Windows program (a path or a wine built-in such as wineboot) of an architecture under
+# wine; prints its standard output.
+wine_program() {
     local arch="$1"
     shift
-    local host="$deliverables/testhost/nq_testhost-$arch.exe"
     if [ "$arch" = x64 ]; then
-        WINEPREFIX="$work/wine-x64" WINEARCH=win64 /usr/lib/wine/wine64 "$host" "$@"
+        WINEPREFIX="$work/wine-x64" WINEARCH=win64 /usr/lib/wine/wine64 "$@"
     elif [ "${NQ_X86_QEMU:-0}" = 1 ] || ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
         # The loader must not re-execute itself: qemu-user would not follow it.
         WINEPREFIX="$work/wine-x86" WINEARCH=win32 WINELOADERNOEXEC=1 QEMU_RESERVED_VA=0xffff0000 \
-            qemu-i386 -R 0xffff0000 /usr/lib/wine/wine "$host" "$@"
+            qemu-i386 -R 0xffff0000 /usr/lib/wine/wine "$@"
     else
-        WINEPREFIX="$work/wine-x86" WINEARCH=win32 /usr/lib/wine/wine "$host" "$@"
+        WINEPREFIX="$work/wine-x86" WINEARCH=win32 /usr/lib/wine/wine "$@"
     fi | tr -d '\r'
+}
+
+run_wine() {
+    local arch="$1"
+    shift
+    wine_program "$arch" "$deliverables/testhost/nq_testhost-$arch.exe" "$@"
+}
+
+# Creates the architecture's wine prefix, then keeps one wine server running for all the runs: a
+# run that starts while the previous run's server is shutting down can fail, which qemu's slow
+# start-up makes likely.
+start_wine() {
+    local arch="$1" prefix="$work/wine-$arch"
+    wine_program "$arch" wineboot --init > /dev/null 2> "$work/wine-$arch-init.err"
+    WINEPREFIX="$prefix" wineserver -w
+    WINEPREFIX="$prefix" wineserver -p
+    started_prefixes+=("$prefix")
 }
 
 # Identity and parameters: the whole "info" report must match the Linux build's, and the
@@ -162,11 +179,7 @@ check_arch() {
     check_binary "$objdump" "$vst3_module" "ExitDll GetPluginFactory InitDll"
     check_binary "$objdump" "$vst2" "$exports_vst2"
 
-    # One wine server for all runs: a run that starts while the previous run's server is
-    # shutting down can fail, which qemu's slow start-up makes likely.
-    mkdir -p "$work/wine-$arch"
-    WINEPREFIX="$work/wine-$arch" wineserver -p
-    started_prefixes+=("$work/wine-$arch")
+    start_wine "$arch"
 
     check_info "$arch" vst3 "$vst3" "$linux_artefacts/VST3/NQ-KELVO_free(x64).vst3"
     check_info "$arch" vst2 "$vst2" "$linux_artefacts/VST/NQ-KELVO_free(x64).so"
