@@ -79,14 +79,16 @@ check_binary() {
 wine_program() {
     local arch="$1"
     shift
+    # A run that hangs fails instead of holding up the checks (NQ_WINE_TIMEOUT seconds).
+    local limit="${NQ_WINE_TIMEOUT:-300}"
     if [ "$arch" = x64 ]; then
-        WINEPREFIX="$work/wine-x64" WINEARCH=win64 /usr/lib/wine/wine64 "$@"
+        WINEPREFIX="$work/wine-x64" WINEARCH=win64 timeout -k 10 "$limit" /usr/lib/wine/wine64 "$@"
     elif [ "${NQ_X86_QEMU:-0}" = 1 ] || ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
         # The loader must not re-execute itself: qemu-user would not follow it.
         WINEPREFIX="$work/wine-x86" WINEARCH=win32 WINELOADERNOEXEC=1 QEMU_RESERVED_VA=0xffff0000 \
-            qemu-i386 -R 0xffff0000 /usr/lib/wine/wine "$@"
+            timeout -k 10 "${NQ_WINE_TIMEOUT:-1200}" qemu-i386 -R 0xffff0000 /usr/lib/wine/wine "$@"
     else
-        WINEPREFIX="$work/wine-x86" WINEARCH=win32 /usr/lib/wine/wine "$@"
+        WINEPREFIX="$work/wine-x86" WINEARCH=win32 timeout -k 10 "$limit" /usr/lib/wine/wine "$@"
     fi | tr -d '\r'
 }
 

@@ -8,3 +8,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake")
 # Exports keep their plain names (GetPluginFactory, not GetPluginFactory@0).
 string(APPEND CMAKE_SHARED_LINKER_FLAGS_INIT " -Wl,--kill-at")
 string(APPEND CMAKE_MODULE_LINKER_FLAGS_INIT " -Wl,--kill-at")
+
+# Floating point in SSE2 registers, as 32-bit MSVC builds do by default: the same rounding as the
+# 64-bit build instead of the x87 unit's extended precision, so both play the same notes.
+set(CMAKE_C_FLAGS_INIT   "-msse2 -mfpmath=sse")
+set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
