@@ -6,6 +6,7 @@
 #include "core/CtrOctSqData.h"
 #include "core/CtrPrmSqData.h"
 #include "core/CtrPtchSqData.h"
+#include "core/FixedCapacityQueue.h"
 #include "core/LfoData.h"
 #include "core/MacroData.h"
 #include "core/Marlov3GlobalData.h"
@@ -16,6 +17,23 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
+
+#include <atomic>
+
+// A unit's snapshot change, queued by the parameter listener for the message thread.
+struct SnapshotChange
+{
+    int newSnapshot = 0;
+    int oldSnapshot = 0;
+    int unitNumber = 0;
+};
+
+// A learnt controller's value 0..1 for a host parameter id, queued by the MIDI input.
+struct LearnedControllerValue
+{
+    float value = 0.0f;
+    juce::String parameterId;
+};
 
 // The plug-in instance: owns the data models, the engine, the host parameters and the trees,
 // and answers the host.
@@ -51,15 +69,30 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
+    // Host state: the state document in JUCE's XML chunk form. Any thread; both hold the tree
+    // lock for their whole run.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    // The state document: writer (presetName empty keeps the live preset name) and reader. The
+    // reader accepts a missing or foreign document and then only ends the load.
     void saveStateToXml (juce::XmlElement& xml, const juce::String& presetName);
+    juce::XmlElement createStateXml (const juce::String& presetName);
     void loadStateFromXml (juce::XmlElement* xml, const juce::String& presetName);
+
+    // Whether modulation source sourceIndex (0..7 the unit's modulators) of a unit is bipolar.
+    bool isModulatorBipolar (int kind, int unitIndex, int sourceIndex) const;
 
     // Listener callbacks: route each change to the data model named by the digit after "p".
     void parameterChanged (const juce::String& parameterId, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    // The numbered timers; message thread.
+    void timerCallback (int timerId) override;
+
+    // Stores the unit's live values into its old snapshot and moves it to the new one; called by
+    // the snapshot queue's drain.
+    void switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot);
 
     // Passes note-ons with velocity above 0 to the engine's input.
     void handleMidiInput (const juce::MidiBuffer& input, juce::MidiBuffer& filtered);
@@ -92,18 +125,50 @@ public:
     ScaleData scaleData;
     ChordData chordData;
 
+    // Hand-offs to the message thread, guarded by processorLock on both sides.
+    static constexpr size_t snapshotQueueCapacity = 256;
+    static constexpr size_t learnQueueCapacity = 1024;
+    FixedCapacityQueue<SnapshotChange, snapshotQueueCapacity> snapshotQueue;
+    FixedCapacityQueue<LearnedControllerValue, learnQueueCapacity> learnQueue;
+
     juce::CriticalSection processorLock;
     const units::SnapshotUnitTable snapshotUnitById { units::makeSnapshotUnitTable() };
     juce::NormalisableRange<float> snapshotRange;
 
-    bool restoreWindowOpen = true;
-    bool stateLoading = false;
+    // Atomic because the parameter listener, which reads stateLoading, may run on the audio
+    // thread or a host thread while a load runs elsewhere.
+    std::atomic<bool> restoreWindowOpen { true };
+    std::atomic<bool> stateLoading { false };
 
 private:
     static BusesProperties outputOnly();
     void linkCurrentSnapshotValues();
     void setAlignedStartForHost();
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
+    void queueSnapshotChange (int unitNumber, float newValue);
+
+    // Timer actions.
+    void toggleModulationRefresh();
+    void drainSnapshotQueue();
+    void flipDummyParameter();
+    void postEditorRefresh();
+    void writeCapturedChord();
+    void drainLearnQueue();
+
+    // The state reader's steps.
+    void applyStateDocument (juce::XmlElement& xml, const juce::String& presetName);
+    void keepLockedParameterValues (juce::XmlElement& xml, bool channelLocked, bool scaleLocked);
+    void applyParameterAttributes (const juce::XmlElement& xml);
+    void replaceMainTree (const juce::XmlElement& xml);
+    void replaceSnapshotTree (const juce::XmlElement& xml);
+    void mergeParamTree (const juce::XmlElement& xml, bool scaleLocked);
+
+    // While set, the tree listener ignores "param" changes (the writer's own preset-name write).
+    std::atomic<bool> treeListenerSuspended { false };
+
+    // Message-thread buffers the queue drains move their entries into.
+    std::vector<SnapshotChange> drainedSnapshotChanges;
+    std::vector<LearnedControllerValue> drainedLearnValues;
     void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
 
     juce::MidiBuffer filteredMidi, outputMidi;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HostParameterTable.h"
+#include "core/TimerRestartRequests.h"
 #include "core/UnitIdentifiers.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -23,6 +24,20 @@ public:
     // Builds the trees with their defaults, registers the listeners and pushes every parameter
     // default into the models through parameterChanged.
     void buildStateTrees();
+
+    // Copies each property of `source` that `destination` already has, then recurses into the
+    // first child of `destination` of each source child's type; adds and removes nothing.
+    static void copyMatchingProperties (const juce::ValueTree& source, juce::ValueTree destination);
+
+    // Returns one unit's modulation tree to its defaults.
+    void resetUnitModTree (juce::ValueTree modulationTree, int kind, int unitIndex);
+
+    // Live unit (and its modulators) -> snapshot 0..7 of the unit in "snapmain".
+    void storeUnitSnapshot (int kind, int unit, int snapshot);
+
+    // Restarts one of the processor's one-shot timers; safe on any thread, never blocks there
+    // (see TimerRestartRequests).
+    void restartTimer (int timerId, int intervalMs);
 
     // Plain-value access by parameter index 0..16; other indices do nothing / read 0.
     void setParameterValue (int index, float plainValue);
@@ -52,9 +67,36 @@ public:
     juce::CriticalSection parameterLock;
     const units::SnapshotUnitTable snapshotUnitTable;
 
+    // Serialises every edit of the three trees: the state writer and reader (which hosts may call
+    // on any thread) and the message thread's tree edits all hold it. The audio thread never
+    // touches the trees or this lock.
+    juce::CriticalSection stateTreeLock;
+
+    // The processor's numbered timers.
+    enum TimerId
+    {
+        modulationRefreshTimer = 0,
+        firstModulationRefreshTimer = 1,
+        snapshotQueueTimer = 2,
+        hostNotificationTimer = 3,
+        editorRefreshTimer = 4,
+        chordCaptureTimer = 5,
+        restoreWindowTimer = 11,
+        midiLearnTimeoutTimer = 17,
+        learnQueueTimer = 18,
+        settingsSaveTimer = 19,
+        restartPumpTimer = 20
+    };
+
 protected:
-    // Timer ids in use are 0..19.
-    static constexpr int numTimerIds = 20;
+    // Starts the timers that restarts from other threads asked for; called by the pump timer.
+    void applyTimerRequests();
+
+    // How often the message thread looks for restarts asked for on other threads.
+    static constexpr int restartPumpIntervalMs = 1;
+
+    static constexpr int numTimerIds = restartPumpTimer + 1;
+    TimerRestartRequests timerRequests;
 
 private:
     juce::AudioProcessorValueTreeState::ParameterLayout createValueTreeState() const;
