@@ -2,6 +2,8 @@
 
 #include "gui/foundation/FittedText.h"
 #include "gui/foundation/PropertyReaders.h"
+#include "gui/styles/ButtonStyleHelpers.h"
+#include "gui/styles/IconPaths.h"
 #include "gui/styles/IconShapes.h"
 
 juce::Path NqCLAF_ChordEditButton::pencilIcon()
@@ -34,13 +36,13 @@ void NqCLAF_ChordEditButton::drawButtonBackground (juce::Graphics& g, juce::Butt
     g.fillAll (button.findColour (juce::TextButton::buttonColourId));
 
     const auto margin = (float) nq::readNumberProperty (button, "reducefactor", 0.03) * symbolHeight;
-    const auto box = nq::shapes::clampedArea (margin, margin, w - 2.0f * margin, symbolHeight - 2.0f * margin);
+    const auto box = nq::buttons::clampedArea (margin, margin, w - 2.0f * margin, symbolHeight - 2.0f * margin);
     g.setColour (symbolColour);
 
     if (enabled)
-        nq::shapes::fillFitted (g, pencilIcon(), box);
+        nq::buttons::fillIcon (g, pencilIcon(), box);
     else
-        nq::shapes::strokeFitted (g, pencilIcon(), box, 0.5f);
+        nq::buttons::strokeIcon (g, pencilIcon(), box, 0.5f);
 
     const auto step = nq::readIntProperty (button, "stepindex", 1);
     const auto heightFactor = (float) nq::readNumberProperty (button, "fontsize", 1.1);

@@ -182,36 +182,4 @@ juce::Path normalisedTo (juce::Path path, juce::Rectangle<float> box)
     return path;
 }
 
-juce::Path fittedInto (const juce::Path& path, juce::Rectangle<float> box)
-{
-    const auto bounds = path.getBounds();
-
-    if (box.isEmpty() || bounds.getWidth() <= 0.0f || bounds.getHeight() <= 0.0f)
-        return {};
-
-    auto fitted = path;
-    fitted.applyTransform (path.getTransformToScaleToFit (box, true, juce::Justification::centred));
-    return fitted;
-}
-
-void fillFitted (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> box)
-{
-    const auto fitted = fittedInto (icon, box);
-
-    if (! fitted.isEmpty())
-        g.fillPath (fitted);
-}
-
-void strokeFitted (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> box, float thickness)
-{
-    const auto fitted = fittedInto (icon, box);
-
-    if (! fitted.isEmpty())
-        g.strokePath (fitted, juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
-}
-
-juce::Rectangle<float> clampedArea (float x, float y, float width, float height)
-{
-    return { x, y, juce::jmax (0.0f, width), juce::jmax (0.0f, height) };
-}
 } // namespace nq::shapes

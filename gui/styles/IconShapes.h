@@ -31,15 +31,4 @@ juce::Path arcBand (Point centre, float innerRadius, float outerRadius, float fr
 // The path moved and stretched so that its bounds are exactly the box: icons are drawn roughly to
 // shape and then pinned to their design box, so fitting them keeps the intended aspect.
 juce::Path normalisedTo (juce::Path path, juce::Rectangle<float> box);
-
-// A copy of the path scaled, with proportions kept, to fit the box and centred in it. An empty box
-// or a path without extent gives an empty path.
-juce::Path fittedInto (const juce::Path& path, juce::Rectangle<float> box);
-
-// The icon fitted into the box and filled, or its outline stroked, in the current colour.
-void fillFitted (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> box);
-void strokeFitted (juce::Graphics& g, const juce::Path& icon, juce::Rectangle<float> box, float thickness);
-
-// A rectangle whose width and height are clamped at 0.
-juce::Rectangle<float> clampedArea (float x, float y, float width, float height);
 } // namespace nq::shapes

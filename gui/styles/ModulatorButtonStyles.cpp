@@ -4,7 +4,8 @@
 #include "gui/foundation/HoverState.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/styles/IconButtonIcons.h"
-#include "gui/styles/IconShapes.h"
+#include "gui/styles/ButtonStyleHelpers.h"
+#include "gui/styles/IconPaths.h"
 #include "gui/styles/ModulatorSymbols.h"
 
 namespace
@@ -15,7 +16,7 @@ juce::Rectangle<float> symbolBox (const juce::Button& button, bool insetSides)
 {
     const auto w = (float) button.getWidth(), h = (float) button.getHeight();
     const auto d = (float) (int) (0.2f * h);
-    return nq::shapes::clampedArea (insetSides ? d : 0.0f, d, insetSides ? w - 2.0f * d : w, h - 2.0f * d);
+    return nq::buttons::clampedArea (insetSides ? d : 0.0f, d, insetSides ? w - 2.0f * d : w, h - 2.0f * d);
 }
 } // namespace
 
@@ -78,8 +79,8 @@ void NqCLAF_LfoButton::drawButtonText (juce::Graphics& g, juce::TextButton& butt
     if (text == "SC")
     {
         const auto inset = 0.06f * (float) button.getWidth();
-        nq::shapes::fillFitted (g, button.getToggleState() ? plugConnected : plugApart,
-                                nq::shapes::clampedArea (box.getX() + inset, box.getY() + inset,
+        nq::buttons::fillIcon (g, button.getToggleState() ? plugConnected : plugApart,
+                                nq::buttons::clampedArea (box.getX() + inset, box.getY() + inset,
                                                          box.getWidth() - 2.0f * inset, box.getHeight() - 2.0f * inset));
         return;
     }
@@ -90,7 +91,7 @@ void NqCLAF_LfoButton::drawButtonText (juce::Graphics& g, juce::TextButton& butt
                              : text == "Sat"  ? &fuelPump
                                               : nullptr;
     if (symbol != nullptr)
-        nq::shapes::fillFitted (g, *symbol, box);
+        nq::buttons::fillIcon (g, *symbol, box);
 }
 
 void NqCLAF_WaveformButton::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
@@ -104,11 +105,7 @@ void NqCLAF_WaveformButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     if (w - 1.0f <= 0.0f || h - 1.0f <= 0.0f)
         return;
 
-    const bool left = button.isConnectedOnLeft(), right = button.isConnectedOnRight();
-    const bool top = button.isConnectedOnTop(), bottom = button.isConnectedOnBottom();
-    juce::Path frame;
-    frame.addRoundedRectangle (0.5f, 0.5f, w - 1.0f, h - 1.0f, 1.5f, 1.5f, ! (left || top), ! (right || top),
-                               ! (left || bottom), ! (right || bottom));
+    const auto frame = nq::buttons::connectedRoundedRectangle (button, { 0.5f, 0.5f, w - 1.0f, h - 1.0f }, 1.5f);
 
     const auto onColour = button.findColour (juce::TextButton::buttonOnColourId);
     const bool enabled = button.isEnabled();
@@ -141,7 +138,7 @@ void NqCLAF_WaveformButton::drawButtonText (juce::Graphics& g, juce::TextButton&
         colour = nq::lightenChannels (colour, 1.0 / 1.7);
 
     const auto index = juce::jmax (0, waveNames.indexOf (button.getButtonText()));
-    const auto icon = nq::shapes::fittedInto (iconSet->waveIcons[(size_t) index], symbolBox (button, true));
+    const auto icon = nq::icons::fittedInto (iconSet->waveIcons[(size_t) index], symbolBox (button, true));
 
     if (icon.isEmpty())
         return;

@@ -1,44 +1,8 @@
-// A counting operator new for this test binary: the audio path must not allocate once warm.
+// The audio path must not allocate once warm.
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "EngineHarness.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace
-{
-std::atomic<bool> countingArmed { false };
-std::atomic<long> allocationsWhileArmed { 0 };
-
-void* countedAllocation (std::size_t size)
-{
-    if (countingArmed.load (std::memory_order_relaxed))
-        allocationsWhileArmed.fetch_add (1, std::memory_order_relaxed);
-
-    if (void* p = std::malloc (size == 0 ? 1 : size))
-        return p;
-
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new (std::size_t size)                 { return countedAllocation (size); }
-void* operator new[] (std::size_t size)               { return countedAllocation (size); }
-void operator delete (void* p) noexcept               { std::free (p); }
-void operator delete[] (void* p) noexcept             { std::free (p); }
-void operator delete (void* p, std::size_t) noexcept  { std::free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
-
-TEST (NoAllocation, theCounterSeesAllocations)
-{
-    allocationsWhileArmed = 0;
-    countingArmed = true;
-    delete new int (1);
-    countingArmed = false;
-    EXPECT_EQ (allocationsWhileArmed.load(), 1);
-}
 
 TEST (NoAllocation, processBlockPlayingTheDefaultPatternAllocatesNothing)
 {
@@ -49,17 +13,17 @@ TEST (NoAllocation, processBlockPlayingTheDefaultPatternAllocatesNothing)
         h.play (48000, 512); // warm up: the first blocks set the engine going
 
         juce::AudioBuffer<float> audio (2, 512);
-        allocationsWhileArmed = 0;
+        int allocations = 0;
 
         for (int block = 0; block < 400; ++block)
         {
             h.hostMidi.clear();
-            countingArmed = true;
+            const ScopedAllocationCount counter;
             h.processor.processBlock (audio, h.hostMidi);
-            countingArmed = false;
+            allocations += counter.count();
             h.playHead.ppq += 512 * 120.0 / (60.0 * 48000.0);
         }
 
-        EXPECT_EQ (allocationsWhileArmed.load(), 0) << "swing " << swing;
+        EXPECT_EQ (allocations, 0) << "swing " << swing;
     }
 }
