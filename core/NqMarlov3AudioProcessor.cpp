@@ -1,5 +1,6 @@
 #include "core/NqMarlov3AudioProcessor.h"
 
+#include "core/ProcessorTimers.h"
 #include "core/SafeConvert.h"
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
 
@@ -17,8 +18,11 @@ juce::AudioProcessor::BusesProperties NqMarlov3AudioProcessor::outputOnly()
 
 NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
     : juce::AudioProcessor (outputOnly()),
-      NqParamBase (static_cast<juce::AudioProcessor&> (*this))
+      NqParamBase (static_cast<juce::AudioProcessor&> (*this)),
+      PluginSettingState (processorLock)
 {
+    ccValuesThisBlock.fill (-1);
+
     stateLoading = true;
 
     globalData.buildParameterIndex();
@@ -47,6 +51,10 @@ NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
 
 NqMarlov3AudioProcessor::~NqMarlov3AudioProcessor()
 {
+    // A controller learnt just before the instance goes would otherwise never be saved.
+    if (isTimerRunning (ProcessorTimers::saveLearnedControllers))
+        saveSettings();
+
     detachListenersAndTimers();
 }
 
@@ -152,14 +160,22 @@ void NqMarlov3AudioProcessor::addMidiThru (const juce::MidiBuffer& incoming, juc
         output.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
 }
 
-void NqMarlov3AudioProcessor::handleMidiInput (const juce::MidiBuffer& input, juce::MidiBuffer& filtered)
+//==============================================================================
+void NqMarlov3AudioProcessor::restartTimer (int timerId, int milliseconds)
 {
-    for (const auto metadata : input)
-    {
-        const auto* data = metadata.data;
+    startTimer (timerId, milliseconds);
+}
 
-        if (metadata.numBytes >= 3 && (data[0] & 0xf0) == 0x90 && data[2] > 0)
-            filtered.addEvent (data, metadata.numBytes, metadata.samplePosition);
+void NqMarlov3AudioProcessor::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    switch (timerId)
+    {
+        case ProcessorTimers::midiLearnTimeout:       disarmMidiLearn(); break;
+        case ProcessorTimers::applyLearnedValues:     applyLearnedControllerValues(); break;
+        case ProcessorTimers::saveLearnedControllers: saveLearnedControllers(); break;
+        default: break;
     }
 }
 
