@@ -17,11 +17,16 @@ struct TemporaryHome
     TemporaryHome()
     {
        #if ! JUCE_WINDOWS
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("nq-test-home", {});
-        made = folder.createDirectory().wasOk();
+        // mkdtemp makes the folder atomically: test processes run in parallel.
+        auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getChildFile ("nq-test-home-XXXXXX").getFullPathName().toStdString();
 
-        if (made)
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        if (mkdtemp (pattern.data()) != nullptr)
+        {
+            folder = juce::File (pattern);
+            made = true;
+            setenv ("HOME", pattern.c_str(), 1);
+        }
        #endif
     }
 
