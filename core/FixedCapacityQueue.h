@@ -4,39 +4,44 @@
 #include <cstddef>
 #include <vector>
 
-// A queue of preallocated slots for hand-offs from the audio thread: appending never allocates.
-// Not synchronised: both sides hold the owner's lock around their calls. The taking side leaves
-// default values behind, so the appending side never releases the last reference to anything.
-template <typename T, size_t capacity>
+// A queue with room for a fixed number of entries, so the audio thread can append without
+// allocating. It has no lock of its own: both sides hold the lock that guards it. The consumer
+// takes every entry at once, moving them out so that no slot keeps a reference the producer
+// would have to release when it reuses the slot.
+template <typename Entry, size_t capacity>
 class FixedCapacityQueue
 {
 public:
-    // False (and nothing stored) when the queue is full.
-    bool append (const T& item) noexcept
+    // Copies the entry into the next slot; false when the queue is full (nothing is stored).
+    bool push (const Entry& entry)
     {
         if (count == capacity)
             return false;
 
-        slots[count++] = item;
+        slots[count++] = entry;
         return true;
     }
 
-    // Moves every entry, in queue order, to the end of `destination` and empties the queue.
-    void takeAll (std::vector<T>& destination)
+    bool isEmpty() const noexcept { return count == 0; }
+    size_t size() const noexcept  { return count; }
+
+    // The newest entry; only while the queue is not empty.
+    Entry& back() noexcept { return slots[count - 1]; }
+
+    // Appends every entry, oldest first, to `destination` (reserve `capacity` there to keep this
+    // free of allocation) and empties the queue.
+    void takeAll (std::vector<Entry>& destination)
     {
         for (size_t i = 0; i < count; ++i)
         {
             destination.push_back (std::move (slots[i]));
-            slots[i] = T {};
+            slots[i] = Entry {};
         }
 
         count = 0;
     }
 
-    size_t size() const noexcept { return count; }
-    bool isEmpty() const noexcept { return count == 0; }
-
 private:
-    std::array<T, capacity> slots {};
+    std::array<Entry, capacity> slots {};
     size_t count = 0;
 };

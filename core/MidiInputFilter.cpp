@@ -146,7 +146,7 @@ void NqMarlov3AudioProcessor::queueControllerValues()
         if (unit >= 1 && unit <= numPitchUnits)
             pitchData.units[(size_t) (unit - 1)].pendingSnapshot = (int) (snapshotRange.convertFrom0to1 (x) + 0.5f);
 
-        learnQueue.append ({ x, id });
+        learnQueue.push ({ x, id });
         value = noValue;
     }
 

@@ -16,7 +16,10 @@ public:
     // Passes the value on only when the name is one of `acceptedNames`.
     virtual bool setParameterIfKnown (const juce::String& name, float value);
 
-    virtual void copyModulationSnapshot() {}
+    // Copies one unit's modulator set between units and snapshots; only the modulator model
+    // holds modulators.
+    virtual void copyModulationSnapshot (int kind, int sourceUnit, int destinationUnit,
+                                         int sourceSnapshot, int destinationSnapshot) {}
 
     // Copies one snapshot record; units are 0-based within the model, snapshots 0..7.
     virtual void copySnapshot (int sourceUnit, int destinationUnit, int sourceSnapshot, int destinationSnapshot) {}
