@@ -34,7 +34,10 @@ target_compile_definitions(nq_juce
         JUCE_PLUGINHOST_LV2=0
         JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_MODAL_LOOPS_PERMITTED=1
-        JUCE_SILENCE_XCODE_15_LINKER_WARNING=1)
+        JUCE_SILENCE_XCODE_15_LINKER_WARNING=1
+        # Nothing here reads audio files; the codecs would need libraries the build does not link.
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0)
 
 # The free VST2 headers declare some structs smaller than JUCE fills them; our layer gives them
 # the room JUCE expects and must be found before the system copy.

@@ -34,7 +34,7 @@ void readSlotsFromTree (const juce::ValueTree& tree, FieldRecord<T>& record, con
     for (int s = 1; s <= slots; ++s)
     {
         const auto source = nq::readIntProperty (tree, name + "_ms" + juce::String (s), 0);
-        const auto depth = (float) nq::readDoubleProperty (tree, name + "_md" + juce::String (s), 0.0);
+        const auto depth = nq::toFiniteFloat (nq::readDoubleProperty (tree, name + "_md" + juce::String (s), 0.0));
 
         (s == 1 ? record.source1 : record.source2) = source;
         (s == 1 ? record.depth1 : record.depth2) = depth;
@@ -72,6 +72,6 @@ void readIntFieldFromTree (juce::ValueTree tree, IntFieldRecord& record, const j
 void readFloatFieldFromTree (juce::ValueTree tree, FloatFieldRecord& record, const juce::Identifier& name,
                              float defaultValue, int slots)
 {
-    record.value = (float) nq::readDoubleProperty (tree, name, defaultValue);
+    record.value = nq::toFiniteFloat (nq::readDoubleProperty (tree, name, defaultValue));
     readSlotsFromTree (tree, record, name.toString(), slots);
 }

@@ -1,7 +1,5 @@
 #include "core/NqMarlov3AudioProcessor.h"
 
-#include "core/ProcessorTimers.h"
-
 namespace
 {
 // Slightly more than 1/127: value 127 gives 1.0000107 before clamping.
@@ -94,7 +92,7 @@ void NqMarlov3AudioProcessor::appendCapturedNotes()
 
     numCapturedThisBlock = 0;
     globalData.capturePending = true;
-    restartTimer (ProcessorTimers::chordCapture, chordCaptureDelayMs);
+    restartTimer (chordCaptureTimer, chordCaptureDelayMs);
 }
 
 void NqMarlov3AudioProcessor::learnController (int controller)
@@ -117,7 +115,7 @@ void NqMarlov3AudioProcessor::learnController (int controller)
     retiredMapIds[(size_t) controller].swapWith (entry);
     entry = midiLearnTarget;
     midiLearnArmed = false;
-    restartTimer (ProcessorTimers::saveLearnedControllers, learnSaveDelayMs);
+    restartTimer (settingsSaveTimer, learnSaveDelayMs);
 }
 
 void NqMarlov3AudioProcessor::queueControllerValues()
@@ -150,7 +148,7 @@ void NqMarlov3AudioProcessor::queueControllerValues()
         value = noValue;
     }
 
-    restartTimer (ProcessorTimers::applyLearnedValues, learnedValuesDelayMs);
+    restartTimer (learnQueueTimer, learnedValuesDelayMs);
 }
 
 //==============================================================================
@@ -162,7 +160,7 @@ void NqMarlov3AudioProcessor::armMidiLearn (const juce::String& parameterId)
     }
 
     midiLearnArmed = true;
-    restartTimer (ProcessorTimers::midiLearnTimeout, learnTimeoutMs);
+    restartTimer (midiLearnTimeoutTimer, learnTimeoutMs);
 }
 
 void NqMarlov3AudioProcessor::unlearnParameter (const juce::String& parameterId)
@@ -172,35 +170,6 @@ void NqMarlov3AudioProcessor::unlearnParameter (const juce::String& parameterId)
 
     if (found != midiMap.end())
         found->clear();
-}
-
-void NqMarlov3AudioProcessor::disarmMidiLearn()
-{
-    midiLearnArmed = false;
-}
-
-void NqMarlov3AudioProcessor::applyLearnedControllerValues()
-{
-    learnedValuesToApply.clear();
-
-    {
-        const juce::ScopedLock sl (processorLock);
-        learnQueue.takeAll (learnedValuesToApply);
-    }
-
-    for (const auto& entry : learnedValuesToApply)
-    {
-        const int index = parameterTable.indexOf (entry.parameterId);
-
-        if (index < 0)
-            continue;
-
-        const float start = parameterTable.getRangeStart (index);
-        const float end = parameterTable.getRangeEnd (index);
-        setParameterValue (index, start + (end - start) * entry.value);
-    }
-
-    learnedValuesToApply.clear();
 }
 
 void NqMarlov3AudioProcessor::saveLearnedControllers()

@@ -1,7 +1,5 @@
 #include "core/NqMarlov3AudioProcessor.h"
 
-#include "core/ProcessorTimers.h"
-#include "core/SafeConvert.h"
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
 
 namespace
@@ -47,12 +45,19 @@ NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
 
     filteredMidi.ensureSize (midiBufferReserve);
     outputMidi.ensureSize (midiBufferReserve);
+
+    drainedSnapshotChanges.reserve (snapshotQueueCapacity);
+    drainedLearnValues.reserve (learnQueueCapacity);
+
+    startTimer (firstModulationRefreshTimer, 1000);
+    startTimer (restoreWindowTimer, 3000);
+    startTimer (restartPumpTimer, restartPumpIntervalMs);
 }
 
 NqMarlov3AudioProcessor::~NqMarlov3AudioProcessor()
 {
     // A controller learnt just before the instance goes would otherwise never be saved.
-    if (isTimerRunning (ProcessorTimers::saveLearnedControllers))
+    if (isTimerRunning (settingsSaveTimer) || timerRequests.isPending (settingsSaveTimer))
         saveSettings();
 
     detachListenersAndTimers();
@@ -161,73 +166,10 @@ void NqMarlov3AudioProcessor::addMidiThru (const juce::MidiBuffer& incoming, juc
 }
 
 //==============================================================================
-void NqMarlov3AudioProcessor::restartTimer (int timerId, int milliseconds)
-{
-    startTimer (timerId, milliseconds);
-}
-
-void NqMarlov3AudioProcessor::timerCallback (int timerId)
-{
-    stopTimer (timerId);
-
-    switch (timerId)
-    {
-        case ProcessorTimers::midiLearnTimeout:       disarmMidiLearn(); break;
-        case ProcessorTimers::applyLearnedValues:     applyLearnedControllerValues(); break;
-        case ProcessorTimers::saveLearnedControllers: saveLearnedControllers(); break;
-        default: break;
-    }
-}
-
-//==============================================================================
 juce::AudioProcessorEditor* NqMarlov3AudioProcessor::createEditor()
 {
     return new NqMarlov3AudioProcessorEditor (*this, &globalData, &pitchData, &lfoData, &scaleData, &chordData,
                                               modulationRefreshValue, hoveredModulatorValue);
-}
-
-//==============================================================================
-NqDataModelBase* NqMarlov3AudioProcessor::modelForName (const juce::String& name, bool fromTree)
-{
-    const auto character = name.length() > 1 ? name[1] : juce::juce_wchar (0);
-    const int model = juce::CharacterFunctions::isDigit (character) ? (int) (character - '0') : 0;
-
-    switch (model)
-    {
-        case 0: return &globalData;
-        case 1: return &pitchData;
-        case 6: return fromTree ? &lfoData : nullptr;
-        case 8: return &scaleData;
-        default: return nullptr;
-    }
-}
-
-void NqMarlov3AudioProcessor::parameterChanged (const juce::String& parameterId, float newValue)
-{
-    if (auto* model = modelForName (parameterId, false))
-        model->setParameter (parameterId, newValue);
-}
-
-void NqMarlov3AudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
-{
-    const auto name = property.toString();
-
-    if (auto* model = modelForName (name, true))
-        model->setParameter (name, (float) nq::finiteOrZero ((double) tree[property]));
-}
-
-//==============================================================================
-void NqMarlov3AudioProcessor::getStateInformation (juce::MemoryBlock& destData)
-{
-    juce::XmlElement xml (stateRootTag);
-    saveStateToXml (xml, {});
-    copyXmlToBinary (xml, destData);
-}
-
-void NqMarlov3AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
-{
-    if (auto xml = getXmlFromBinary (data, sizeInBytes))
-        loadStateFromXml (xml.get(), {});
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -18,6 +18,23 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <atomic>
+
+// A unit's snapshot change, queued by the parameter listener for the message thread.
+struct SnapshotChange
+{
+    int newSnapshot = 0;
+    int oldSnapshot = 0;
+    int unitNumber = 0;
+};
+
+// A learnt controller's value 0..1 for a host parameter id, queued by the MIDI input.
+struct LearnedControllerValue
+{
+    float value = 0.0f;
+    juce::String parameterId;
+};
+
 // The plug-in instance: owns the data models, the engine, the host parameters and the trees,
 // and answers the host.
 class NqMarlov3AudioProcessor : public juce::AudioProcessor,
@@ -52,17 +69,33 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
+    // Host state: the state document in JUCE's XML chunk form. Any thread; both hold the tree
+    // lock for their whole run.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    // The state document: writer (presetName empty keeps the live preset name) and reader. The
+    // reader accepts a missing or foreign document and then only ends the load.
     void saveStateToXml (juce::XmlElement& xml, const juce::String& presetName);
+    juce::XmlElement createStateXml (const juce::String& presetName);
     void loadStateFromXml (juce::XmlElement* xml, const juce::String& presetName);
 
-    void timerCallback (int timerId) override;
+    // Whether modulation source sourceIndex (0..7 the unit's modulators) of a unit is bipolar.
+    bool isModulatorBipolar (int kind, int unitIndex, int sourceIndex) const;
 
     // Listener callbacks: route each change to the data model named by the digit after "p".
     void parameterChanged (const juce::String& parameterId, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    // The numbered timers; message thread.
+    void timerCallback (int timerId) override;
+
+    // Stores the unit's live values into its old snapshot and recalls the new one; called by
+    // the snapshot queue's drain.
+    void switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot);
+
+    // Returns a unit's modulators, live values and all eight snapshots to their defaults.
+    void initialiseUnit (int kind, int unit) override;
 
     // Audio thread: passes note-ons with velocity above 0 to the engine's input (none while
     // capturing a chord), learns a controller while learn is armed and queues every
@@ -102,17 +135,13 @@ public:
     ScaleData scaleData;
     ChordData chordData;
 
-    juce::CriticalSection processorLock;
-
-    struct LearnedControllerValue
-    {
-        float value = 0.0f;        // 0..1
-        juce::String parameterId;  // possibly empty or not a host parameter
-    };
-
-    // 128 controllers x 32 blocks before the message thread must have drained it.
-    static constexpr size_t learnQueueCapacity = 4096;
+    // Hand-offs to the message thread, guarded by processorLock on both sides.
+    static constexpr size_t snapshotQueueCapacity = 256;
+    static constexpr size_t learnQueueCapacity = 1024;
+    FixedCapacityQueue<SnapshotChange, snapshotQueueCapacity> snapshotQueue;
     FixedCapacityQueue<LearnedControllerValue, learnQueueCapacity> learnQueue;
+
+    juce::CriticalSection processorLock;
 
     // The last value of each controller number in the current block; -1 = none.
     std::array<int, PluginSettingState::numControllers> ccValuesThisBlock;
@@ -120,18 +149,42 @@ public:
     const units::SnapshotUnitTable snapshotUnitById { units::makeSnapshotUnitTable() };
     juce::NormalisableRange<float> snapshotRange;
 
-    bool restoreWindowOpen = true;
-    bool stateLoading = false;
+    // Atomic because the parameter listener, which reads stateLoading, may run on the audio
+    // thread or a host thread while a load runs elsewhere.
+    std::atomic<bool> restoreWindowOpen { true };
+    std::atomic<bool> stateLoading { false };
 
 private:
     static BusesProperties outputOnly();
     void linkCurrentSnapshotValues();
     void setAlignedStartForHost();
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
-    void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
+    void queueSnapshotChange (int unitNumber, float newValue);
+    NqDataModelBase& unitModelOfKind (int kind);
 
-    // (Re)starts a one-shot timer; callable from the audio thread.
-    void restartTimer (int timerId, int milliseconds);
+    // Timer actions.
+    void toggleModulationRefresh();
+    void drainSnapshotQueue() override;
+    void flipDummyParameter();
+    void postEditorRefresh();
+    void writeCapturedChord();
+    void drainLearnQueue();
+
+    // The state reader's steps.
+    void applyStateDocument (juce::XmlElement& xml, const juce::String& presetName);
+    void keepLockedParameterValues (juce::XmlElement& xml, bool channelLocked, bool scaleLocked);
+    void applyParameterAttributes (const juce::XmlElement& xml);
+    void replaceMainTree (const juce::XmlElement& xml);
+    void replaceSnapshotTree (const juce::XmlElement& xml);
+    void mergeParamTree (const juce::XmlElement& xml, bool scaleLocked);
+
+    // While set, the tree listener ignores "param" changes (the writer's own preset-name write).
+    std::atomic<bool> treeListenerSuspended { false };
+
+    // Message-thread buffers the queue drains move their entries into.
+    std::vector<SnapshotChange> drainedSnapshotChanges;
+    std::vector<LearnedControllerValue> drainedLearnValues;
+    void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
 
     // MIDI input filter and learn, audio thread.
     void handleNoteMessage (const juce::uint8* data, int numBytes, int samplePosition, juce::MidiBuffer& filtered);
@@ -139,9 +192,7 @@ private:
     void queueControllerValues();
     void appendCapturedNotes();
 
-    // MIDI learn, message thread (timers 17, 18 and 19).
-    void disarmMidiLearn();
-    void applyLearnedControllerValues();
+    // Timer 19: saves the learnt map and releases the map entries that learning replaced.
     void saveLearnedControllers();
 
     // Map entries replaced by learning on the audio thread wait here until the message thread
@@ -152,7 +203,6 @@ private:
     // Notes captured in this block, appended to the global model's list once per block.
     std::array<int, 128> capturedThisBlock {};
     int numCapturedThisBlock = 0;
-    std::vector<LearnedControllerValue> learnedValuesToApply;
 
     juce::MidiBuffer filteredMidi, outputMidi;
     bool bypassedLastBlock = false;

@@ -81,6 +81,23 @@ void NqParamBase::setParameterValue (int index, float plainValue)
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
 }
 
+void NqParamBase::restartTimer (int timerId, int intervalMs)
+{
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        timerRequests.cancel (timerId);
+        startTimer (timerId, intervalMs);
+        return;
+    }
+
+    timerRequests.request (timerId, intervalMs);
+}
+
+void NqParamBase::applyTimerRequests()
+{
+    timerRequests.applyPending ([this] (int timerId, int remainingMs) { startTimer (timerId, remainingMs); });
+}
+
 float NqParamBase::getParameterValue (int index) const
 {
     auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (getParameterByIndex (index));

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/HostParameterTable.h"
+#include "core/TimerRestartRequests.h"
 #include "core/UnitIdentifiers.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+
+class LfoData;
+class NqDataModelBase;
 
 // The processor's parameter base: the 17 host parameters with their value-tree state, the three
 // state trees, the unit identifier tables and the parameter accessors.
@@ -23,6 +27,42 @@ public:
     // Builds the trees with their defaults, registers the listeners and pushes every parameter
     // default into the models through parameterChanged.
     void buildStateTrees();
+
+    // Copies each property of `source` that `destination` already has, then recurses into the
+    // first child of `destination` of each source child's type; adds and removes nothing.
+    static void copyMatchingProperties (const juce::ValueTree& source, juce::ValueTree destination);
+
+    // Returns one unit's modulation tree to its defaults.
+    void resetUnitModTree (juce::ValueTree modulationTree, int kind, int unitIndex);
+
+    // Live unit (and its modulators) -> snapshot 0..7 of the unit in "snapmain".
+    void storeUnitSnapshot (int kind, int unit, int snapshot);
+
+    // Snapshot 0..7 of the unit (and its modulators) -> live unit; a snapshot never stored
+    // recalls the defaults.
+    void recallUnitSnapshot (int kind, int unit, int snapshot);
+
+    // Copies one snapshot of a unit onto another snapshot of the same or another unit of the
+    // same kind, in the trees and in the data models (`unitModel` is the model of `kind`).
+    void copyUnitSnapshot (NqDataModelBase& unitModel, LfoData& lfoData, int kind, int sourceUnit,
+                           int destinationUnit, int sourceSnapshot, int destinationSnapshot);
+
+    // destination[newPrefix + name without its first six characters] = value, for every
+    // property of `source`.
+    static void copyPropertiesWithPrefix (const juce::ValueTree& source, juce::ValueTree& destination,
+                                          const juce::String& newPrefix);
+
+    // Host parameters, the first pitch unit, the custom scale keys and the preset name back to
+    // their initial state.
+    void initialiseAll();
+
+    // Runs the snapshot switches still queued, so that an operation on the trees sees each unit
+    // on the snapshot its parameter names. Whatever reads or copies snapshots calls it first.
+    virtual void drainSnapshotQueue() {}
+
+    // Restarts one of the processor's one-shot timers; safe on any thread, never blocks there
+    // (see TimerRestartRequests).
+    void restartTimer (int timerId, int intervalMs);
 
     // Plain-value access by parameter index 0..16; other indices do nothing / read 0.
     void setParameterValue (int index, float plainValue);
@@ -52,11 +92,42 @@ public:
     juce::CriticalSection parameterLock;
     const units::SnapshotUnitTable snapshotUnitTable;
 
+    // Serialises every edit of the three trees: the state writer and reader (which hosts may call
+    // on any thread) and the message thread's tree edits all hold it. The audio thread never
+    // touches the trees or this lock.
+    juce::CriticalSection stateTreeLock;
+
+    // The processor's numbered timers.
+    enum TimerId
+    {
+        modulationRefreshTimer = 0,
+        firstModulationRefreshTimer = 1,
+        snapshotQueueTimer = 2,
+        hostNotificationTimer = 3,
+        editorRefreshTimer = 4,
+        chordCaptureTimer = 5,
+        restoreWindowTimer = 11,
+        midiLearnTimeoutTimer = 17,
+        learnQueueTimer = 18,
+        settingsSaveTimer = 19,
+        restartPumpTimer = 20
+    };
+
 protected:
-    // Timer ids in use are 0..19.
-    static constexpr int numTimerIds = 20;
+    // Starts the timers that restarts from other threads asked for; called by the pump timer.
+    void applyTimerRequests();
+
+    // How often the message thread looks for restarts asked for on other threads.
+    static constexpr int restartPumpIntervalMs = 1;
+
+    static constexpr int numTimerIds = restartPumpTimer + 1;
+    TimerRestartRequests timerRequests;
 
 private:
+    // The snapshot a unit is on: its host parameter's value, or for units without one the
+    // snapshot its model publishes; -1 for no such unit.
+    int currentSnapshotOf (NqDataModelBase& unitModel, int kind, int unit) const;
+
     juce::AudioProcessorValueTreeState::ParameterLayout createValueTreeState() const;
     void registerParameterListeners();
 };

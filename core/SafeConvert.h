@@ -11,6 +11,9 @@ namespace nq
 inline float finiteOrZero (float x) noexcept   { return std::isfinite (x) ? x : 0.0f; }
 inline double finiteOrZero (double x) noexcept { return std::isfinite (x) ? x : 0.0; }
 
+// Narrows to float; a result beyond the float range (or not a number) counts as 0.
+inline float toFiniteFloat (double x) noexcept { return finiteOrZero ((float) x); }
+
 // The integer part (truncation toward zero).
 inline int32_t truncateToInt (double x) noexcept
 {

@@ -7,10 +7,7 @@ namespace
 constexpr int octTpKind = 3;
 constexpr int rackKind = 4;
 
-struct KindAndIndex
-{
-    int kind, unitIndex;
-};
+} // namespace
 
 KindAndIndex kindOfUnitNumber (int unitNumber) noexcept
 {
@@ -20,7 +17,6 @@ KindAndIndex kindOfUnitNumber (int unitNumber) noexcept
     if (i == 12) return { octTpKind, 0 };
     return { rackKind, i - 13 };
 }
-} // namespace
 
 juce::String kindId (int kind)
 {

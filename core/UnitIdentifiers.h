@@ -20,6 +20,15 @@ juce::String modulationTreeId (int kind, int unitIndex);
 // names the modulation tree's own keys.
 juce::String modulatorPrefix (int kind, int unitIndex, int modulator);
 
+struct KindAndIndex
+{
+    int kind, unitIndex;
+};
+
+// Kind and unit index of unit number 1..15 (1-4 pitch, 5-8 parameter, 9-12 CC, 13
+// octave/transpose, 14-15 CC rack); only for numbers in that range.
+KindAndIndex kindOfUnitNumber (int unitNumber) noexcept;
+
 // 0-based flat unit index, clamped to 0..14 (unit number = index + 1).
 int flatIndex (int kind, int unitIndex) noexcept;
 

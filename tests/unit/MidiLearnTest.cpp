@@ -9,7 +9,7 @@
 
 namespace
 {
-using Queued = NqMarlov3AudioProcessor::LearnedControllerValue;
+using Queued = LearnedControllerValue;
 
 constexpr int swingIndex = 3;
 constexpr int snapshotIndex = 2;

@@ -1,0 +1,306 @@
+#include "state/XmlShapeCheck.h"
+
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace state
+{
+namespace
+{
+class XmlShapeScanner
+{
+public:
+    XmlShapeScanner (const char* text, size_t numBytes, int depthLimit)
+        : input (text, numBytes), maxDepth (depthLimit) {}
+
+    bool run()
+    {
+        skipWhiteSpace();
+
+        if (startsWith ("<?xml") && ! skipPast ("?>"))
+            return false;
+
+        if (! skipMisc())
+            return false;
+
+        if (! readElementTree())
+            return false;
+
+        skipWhiteSpace();
+        return pos == input.size();
+    }
+
+private:
+    // The root element and everything inside it, without recursion.
+    bool readElementTree()
+    {
+        std::vector<std::string_view> open;
+
+        if (! readStartTag (open))
+            return false;
+
+        while (! open.empty())
+        {
+            if (atEnd())
+                return false;
+
+            if (input[pos] != '<')
+            {
+                if (! readText())
+                    return false;
+            }
+            else if (startsWith ("</"))
+            {
+                if (! readEndTag (open.back()))
+                    return false;
+
+                open.pop_back();
+            }
+            else if (startsWith ("<!--"))
+            {
+                if (! skipPast ("-->", 4))
+                    return false;
+            }
+            else if (startsWith ("<![CDATA["))
+            {
+                if (! skipPast ("]]>", 9))
+                    return false;
+            }
+            else if (startsWith ("<?"))
+            {
+                if (! skipPast ("?>", 2))
+                    return false;
+            }
+            else if (! readStartTag (open))
+            {
+                return false;
+            }
+        }
+
+        return true;
+    }
+
+    // '<' name attributes ('/>' | '>'); an open element is pushed onto `open`.
+    bool readStartTag (std::vector<std::string_view>& open)
+    {
+        if (atEnd() || input[pos] != '<' || (int) open.size() >= maxDepth)
+            return false;
+
+        ++pos;
+        const auto name = readName();
+
+        if (name.empty())
+            return false;
+
+        for (;;)
+        {
+            const bool separated = skipWhiteSpace();
+
+            if (startsWith ("/>"))
+            {
+                pos += 2;
+                return true;
+            }
+
+            if (! atEnd() && input[pos] == '>')
+            {
+                ++pos;
+                open.push_back (name);
+                return true;
+            }
+
+            if (! separated || ! readAttribute())
+                return false;
+        }
+    }
+
+    bool readAttribute()
+    {
+        if (readName().empty())
+            return false;
+
+        skipWhiteSpace();
+
+        if (atEnd() || input[pos] != '=')
+            return false;
+
+        ++pos;
+        skipWhiteSpace();
+
+        if (atEnd() || (input[pos] != '"' && input[pos] != '\''))
+            return false;
+
+        const char quote = input[pos++];
+
+        if (! readCharacterData (quote))
+            return false;
+
+        ++pos;
+        return true;
+    }
+
+    bool readEndTag (std::string_view expectedName)
+    {
+        pos += 2;
+
+        if (readName() != expectedName)
+            return false;
+
+        skipWhiteSpace();
+
+        if (atEnd() || input[pos] != '>')
+            return false;
+
+        ++pos;
+        return true;
+    }
+
+    bool readText()
+    {
+        return readCharacterData ('<');
+    }
+
+    // Characters and references up to `terminator` (not consumed); '<' is allowed only as the
+    // terminator. False at the end of the input or on a bad reference.
+    bool readCharacterData (char terminator)
+    {
+        while (! atEnd() && input[pos] != terminator)
+        {
+            if (input[pos] == '<')
+                return false;
+
+            if (input[pos] != '&')
+                ++pos;
+            else if (! readReference())
+                return false;
+        }
+
+        return terminator == '<' || ! atEnd();
+    }
+
+    // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" or "&#N;" / "&#xH;" naming a scalar value.
+    bool readReference()
+    {
+        for (const char* named : { "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" })
+        {
+            if (startsWith (named))
+            {
+                pos += std::strlen (named);
+                return true;
+            }
+        }
+
+        if (! startsWith ("&#"))
+            return false;
+
+        pos += 2;
+        const bool hex = ! atEnd() && (input[pos] == 'x' || input[pos] == 'X');
+        pos += hex ? 1 : 0;
+
+        unsigned long code = 0;
+        int digits = 0;
+
+        for (; ! atEnd() && input[pos] != ';'; ++pos)
+        {
+            const int digit = digitValue (input[pos], hex);
+
+            if (digit < 0 || ++digits > 8)
+                return false;
+
+            code = code * (hex ? 16u : 10u) + (unsigned long) digit;
+        }
+
+        if (atEnd() || digits == 0)
+            return false;
+
+        ++pos;
+        const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+        return code != 0 && code <= 0x10ffff && ! surrogate;
+    }
+
+    static int digitValue (char c, bool hex)
+    {
+        if (c >= '0' && c <= '9')           return c - '0';
+        if (hex && c >= 'a' && c <= 'f')    return c - 'a' + 10;
+        if (hex && c >= 'A' && c <= 'F')    return c - 'A' + 10;
+        return -1;
+    }
+
+    // The identifier characters of JUCE's parser: ASCII letters, digits, '_', '-', ':', '.'.
+    std::string_view readName()
+    {
+        const auto start = pos;
+
+        while (! atEnd() && isNameCharacter (input[pos]))
+            ++pos;
+
+        return input.substr (start, pos - start);
+    }
+
+    static bool isNameCharacter (char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || c == '_' || c == '-' || c == ':' || c == '.';
+    }
+
+    // Comments and processing instructions between the header and the root.
+    bool skipMisc()
+    {
+        for (;;)
+        {
+            skipWhiteSpace();
+
+            if (startsWith ("<!--"))
+            {
+                if (! skipPast ("-->", 4))
+                    return false;
+            }
+            else if (startsWith ("<?"))
+            {
+                if (! skipPast ("?>", 2))
+                    return false;
+            }
+            else
+            {
+                return true;
+            }
+        }
+    }
+
+    bool skipWhiteSpace()
+    {
+        const auto start = pos;
+
+        while (! atEnd() && (input[pos] == ' ' || input[pos] == '\t' || input[pos] == '\r' || input[pos] == '\n'))
+            ++pos;
+
+        return pos != start;
+    }
+
+    // Moves past the next `terminator` found at least `offset` bytes ahead; false when there is none.
+    bool skipPast (std::string_view terminator, size_t offset = 0)
+    {
+        const auto found = input.find (terminator, pos + offset);
+
+        if (found == std::string_view::npos)
+            return false;
+
+        pos = found + terminator.size();
+        return true;
+    }
+
+    bool startsWith (std::string_view prefix) const { return input.substr (pos, prefix.size()) == prefix; }
+    bool atEnd() const noexcept { return pos >= input.size(); }
+
+    std::string_view input;
+    size_t pos = 0;
+    const int maxDepth;
+};
+} // namespace
+
+bool hasAcceptableXmlShape (const char* text, size_t numBytes, int maxDepth)
+{
+    return text != nullptr && XmlShapeScanner (text, numBytes, maxDepth).run();
+}
+} // namespace state
