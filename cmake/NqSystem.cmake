@@ -17,3 +17,12 @@ target_compile_definitions(nq_system PUBLIC
     NQ_PRODUCT_NAME="NQ-KELVO free"
     NQ_VENDOR_NAME="Norquill"
     NQ_VERSION_STRING="1.1.81")
+
+# The editor's fonts travel inside the binary, so it looks the same on every machine and the build
+# needs nothing from outside the repository.
+file(GLOB NQ_FONT_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/fonts/*.ttf")
+juce_add_binary_data(nq_font_data
+    HEADER_NAME NqFontData.h
+    NAMESPACE NqFontData
+    SOURCES ${NQ_FONT_FILES})
+target_link_libraries(nq_system PRIVATE nq_font_data)

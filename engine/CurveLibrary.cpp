@@ -8,19 +8,7 @@
 
 namespace
 {
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
-
-// 0 at both ends, 1 in the middle.
-float bell (float x)
-{
-    return 0.46f - 0.5f * std::cos (twoPi * x) + 0.04f * std::cos (2.0f * twoPi * x);
-}
-
-float triangle (float x)
-{
-    const float t = 2.0f * x;
-    return t <= 1.0f ? t : 2.0f - t;
-}
+using namespace curveShapes;
 
 // Powers in double precision so that the curve is exactly symmetric about (0.5, 0.5).
 float sCurve (float x)
@@ -30,33 +18,11 @@ float sCurve (float x)
     return (float) (xd < 0.5 ? std::pow (xd, 2.8) * k : 1.0 - std::pow (1.0 - xd, 2.8) * k);
 }
 
-float zigzagUp (float x)
-{
-    if (x < 0.35f) return 1.85714f * x;
-    if (x < 0.65f) return 1.0f - x;
-    return 1.85714f * x - 0.85714f;
-}
-
 float zigzagDown (float x)
 {
     if (x < 0.35f) return 1.0f - 1.85714f * x;
     if (x < 0.65f) return x;
     return 1.85714f - 1.85714f * x;
-}
-
-float threeSteps (float x)
-{
-    if (x <= 0.333333f) return 0.0f;
-    if (x <= 0.666666f) return 0.5f;
-    return 1.0f;
-}
-
-float fourSteps (float x)
-{
-    if (x <= 0.25f) return 0.0f;
-    if (x <= 0.5f)  return 0.333333f;
-    if (x <= 0.75f) return 0.666666f;
-    return 1.0f;
 }
 
 float curve (int number, float x)

@@ -25,10 +25,9 @@ MidiRecorderTrack::MidiRecorderTrack (Marlov3GlobalData* globalData, int index)
     updateTicksPerSample();
 }
 
-void MidiRecorderTrack::prepare (double newSampleRate, juce::uint32 maximumBlockSize)
+void MidiRecorderTrack::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    sampleRate = newSampleRate;
-    blockSize = maximumBlockSize;
+    sampleRate = spec.sampleRate;
     updateTicksPerSample();
 }
 

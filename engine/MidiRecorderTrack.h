@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
 
 class Marlov3GlobalData;
 
@@ -18,7 +19,7 @@ public:
 
     MidiRecorderTrack (Marlov3GlobalData* global, int trackIndex);
 
-    void prepare (double sampleRate, juce::uint32 maximumBlockSize);
+    void prepare (const juce::dsp::ProcessSpec& spec);
     void setTempo (double bpm);
 
     // Starts a take when the track is armed; marks the track as recording either way.
@@ -44,7 +45,6 @@ private:
     int takeLengthInBars() const;
 
     double sampleRate = 0.0;
-    juce::uint32 blockSize = 0;
     double tempo = 10.0;
     const int trackIndex;
     bool takeFinishing = false;

@@ -36,7 +36,7 @@ struct RecorderTest : ::testing::Test
 {
     RecorderTest()
     {
-        track.prepare (sampleRate, (juce::uint32) blockSize);
+        track.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
         track.setTempo (bpm);
     }
 
@@ -134,7 +134,7 @@ TEST_F (RecorderTest, takeLengthFollowsReclengWithZeroMeaningTheLongest)
     {
         Marlov3GlobalData g;
         MidiRecorderTrack t (&g, 0);
-        t.prepare (sampleRate, (juce::uint32) blockSize);
+        t.prepare ({ sampleRate, (juce::uint32) blockSize, 2 });
         t.setTempo (bpm);
         g.recleng = c.recleng;
         g.arm[0] = true;

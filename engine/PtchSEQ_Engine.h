@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/CtrPtchSqData.h"
+#include "engine/NoteEvent.h"
+#include "engine/SeqEngineBase.h"
+
+class SwingWarp;
+
+// What the main engine hands the pitch engine for one (sub-)block.
+struct PitchBlockInput
+{
+    const juce::dsp::AudioBlock<float>& sources;
+    int globalOctaveSemitones = 0;
+    int globalTranspose = 0;
+    int snapshotOverride = -1;
+    double ppq = 0.0;
+    bool midiMute = false;
+    bool playing = true;
+    bool nearLoopEnd = false;
+    int wrapSample = -1;
+    int numSamples = 0;
+    bool clockReset = false;
+    bool clockResync = false;
+};
+
+// The engine of pitch unit 1: once per block it loads the unit's snapshot, advances the clock,
+// finds whether a step starts, picks the step and turns it into notes.
+class PtchSEQ_Engine : public SeqEngineBase
+{
+public:
+    PtchSEQ_Engine (Marlov3GlobalData* global, ScaleData* scale, ChordData* chord, LfoData* lfo, CtrPtchSqData* pitch);
+
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void processSteps (const PitchBlockInput& input, SwingWarp& swing, NewNoteList& newNotes,
+                       std::array<bool, numNoteUnits>& unitOnFlags);
+    void resetPlayback();
+
+    // Takes the scale model's table when it changed (or always, at prepare).
+    void refreshScaleTable (bool evenIfUnchanged) noexcept;
+
+    void raiseRepositionRequest() noexcept { repositionRequest = true; }
+
+    // The shortest step any division or free rate can make at the current tempo, less the
+    // hold-off after a synced step: blocks up to this length cannot lose a step.
+    int longestSafeBlock() const noexcept;
+
+private:
+    // Step values after modulation, before they become notes.
+    struct StepValues
+    {
+        float velocity, gate, probability;
+        int pitch, relativePitch, stepOctave, unitOctave, transpose;
+        bool slur;
+    };
+
+    using NoteNumbers = FixedList<int, 8>;
+
+    int selectSnapshot (int snapshotOverride) const noexcept;
+    void loadBlockSettings (const PitchBlockInput& input);
+    void advanceClock (const PitchBlockInput& input, SwingWarp& swing);
+    void detectNewStep (bool nearLoopEnd) noexcept;
+    void startStep (const PitchBlockInput& input, NewNoteList& newNotes);
+    void repositionFromHost (double ppq, int numSamples, bool& allowNote);
+    void loadWindow() noexcept;
+
+    StepValues readStepValues (const PitchStepRecord& step) const noexcept;
+    void modulateStepValues (StepValues& values, const PitchStepRecord& step) const noexcept;
+    void buildNotes (const PitchBlockInput& input, NewNoteList& newNotes);
+    void buildChordNotes (NoteNumbers& notes, int stepOctave, int unitOctave) const noexcept;
+    void mapThroughScale (NoteNumbers& notes, int transpose) const noexcept;
+
+    PitchUnitRecord& unit() const noexcept { return pitchModel->units[(size_t) unitIndex]; }
+    int targetIndex() const noexcept { return unitIndex + 4 * unitKind; }
+
+    CtrPtchSqData* pitchModel;
+    PitchSnapshotRecord played;
+
+    bool unitOn = true;
+    int snapshotInUse = 0;
+    bool repositionRequest = false;
+    int holdOff = 0;
+    double cyclesPerBar = 1.0;
+    int resetCount = 0;
+    bool restartPending = false;
+    int cycleCounter = 0;
+    bool sync = true;
+    int division = 11, clockType = 0;
+    double freeRate = 0.3;
+    bool swingTarget = false;
+    double swingAmount = 0.0;
+    bool newStep = false;
+    int onset = 0;
+    int currentStep = 0;
+    double lastRampValue = 0.0;
+    int stepCounter = 0;
+    int lastStep = -1;
+    bool wrapped = false;
+    double samplesPerStep = 0.0;
+};

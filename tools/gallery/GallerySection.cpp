@@ -1,0 +1,7 @@
+#include "GallerySection.h"
+
+std::vector<GallerySection>& GallerySection::all()
+{
+    static std::vector<GallerySection> sections;
+    return sections;
+}
