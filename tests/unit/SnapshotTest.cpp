@@ -254,6 +254,26 @@ TEST_F (Snapshots, StateWrittenWithASwitchStillQueuedKeepsTheNewSnapshotsContent
     EXPECT_EQ (liveTree->getIntAttribute ("p1m11_pch3"), 4);
 }
 
+TEST_F (Snapshots, StateLoadedWithASwitchStillQueuedShowsTheLoadedSnapshot)
+{
+    storeValue (3, "p1m11_pch3", 4);
+    setLive ("p1m11_pch3", 1);
+    juce::MemoryBlock chunk;
+    processor.getStateInformation (chunk);
+
+    processor.setParameterValue (snapshotParameter, 3.0f); // queued, not yet run
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+
+    {
+        const juce::ScopedLock sl (processor.processorLock);
+        EXPECT_TRUE (processor.snapshotQueue.isEmpty());
+    }
+
+    EXPECT_FLOAT_EQ (processor.getParameterValue (snapshotParameter), 0.0f);
+    EXPECT_EQ (live ("p1m11_pch3"), 1);
+    EXPECT_EQ ((int) stored (3)["p1m11_pch3"], 4);
+}
+
 TEST_F (Snapshots, InitialiseUnitResetsEverySnapshotAndTheLiveUnit)
 {
     for (int snapshot : { 0, 3, 7 })
