@@ -19,6 +19,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <atomic>
+#include <vector>
 
 // A unit's snapshot change, queued by the parameter listener for the message thread.
 struct SnapshotChange
@@ -90,8 +91,8 @@ public:
     // The numbered timers; message thread.
     void timerCallback (int timerId) override;
 
-    // Stores the unit's live values into its old snapshot and recalls the new one; called by
-    // the snapshot queue's drain.
+    // Stores the unit's live values into the snapshot it leaves, recalls the new one and clears
+    // its pending snapshot; called by the snapshot queue's drain.
     void switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot);
 
     // Returns a unit's modulators, live values and all eight snapshots to their defaults.
@@ -149,8 +150,8 @@ public:
     const units::SnapshotUnitTable snapshotUnitById { units::makeSnapshotUnitTable() };
     juce::NormalisableRange<float> snapshotRange;
 
-    // Atomic because the parameter listener, which reads stateLoading, may run on the audio
-    // thread or a host thread while a load runs elsewhere.
+    // Atomic: the state reader may run on a host thread, and the parameter listener, which reads
+    // stateLoading, on the audio thread.
     std::atomic<bool> restoreWindowOpen { true };
     std::atomic<bool> stateLoading { false };
 
@@ -184,6 +185,7 @@ private:
     // Message-thread buffers the queue drains move their entries into.
     std::vector<SnapshotChange> drainedSnapshotChanges;
     std::vector<LearnedControllerValue> drainedLearnValues;
+
     void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
 
     // MIDI input filter and learn, audio thread.
