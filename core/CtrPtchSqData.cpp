@@ -1,6 +1,7 @@
 #include "core/CtrPtchSqData.h"
 
 #include "core/SafeConvert.h"
+#include "core/SnapshotRecordCopy.h"
 
 namespace
 {
@@ -177,15 +178,5 @@ void CtrPtchSqData::setStepField (PitchSnapshotRecord& record, int index, float 
 
 void CtrPtchSqData::copySnapshot (int sourceUnit, int destinationUnit, int sourceSnapshot, int destinationSnapshot)
 {
-    const bool inRange = juce::isPositiveAndBelow (sourceUnit, numUnits)
-                      && juce::isPositiveAndBelow (destinationUnit, numUnits)
-                      && juce::isPositiveAndBelow (sourceSnapshot, numSnapshots)
-                      && juce::isPositiveAndBelow (destinationSnapshot, numSnapshots);
-
-    if (! inRange)
-        return;
-
-    const juce::ScopedLock sl (lock);
-    const PitchSnapshotRecord copy = units[(size_t) sourceUnit].snapshots[(size_t) sourceSnapshot];
-    units[(size_t) destinationUnit].snapshots[(size_t) destinationSnapshot] = copy;
+    copyUnitSnapshotRecord (units, lock, sourceUnit, destinationUnit, sourceSnapshot, destinationSnapshot);
 }

@@ -46,13 +46,6 @@ struct PitchUnitRecord
     std::array<PitchSnapshotRecord, numSnapshots> snapshots;
 };
 
-// A step field of the pitch unit and its number of modulation slots.
-struct StepFieldKey
-{
-    const char* key;
-    int slots;
-};
-
 // The four pitch-sequencer units (unit numbers 1..4, value names "p1m11_".."p1m14_").
 class CtrPtchSqData : public SeqDataBase
 {

@@ -88,6 +88,15 @@ public:
     void parameterChanged (const juce::String& parameterId, float newValue) override;
     void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
 
+    // Step operations of a unit panel on the live unit tree (kind 0..4, unit index within the kind).
+    void setAllSteps (int kind, int unitIndex, int target, float value);
+    void randomiseUnitSteps (int kind, int unitIndex, int target, bool initialise);
+
+    // Unit presets: a "Preset" tree with the unit's live values ("mainparams"), its eight stored
+    // snapshots ("snapmain") and its eight modulators ("modmain"), names without the unit.
+    void buildUnitPresetTree (juce::ValueTree& preset, int kind, int unit);
+    void applyUnitPresetTree (const juce::ValueTree& preset, int kind, int unit);
+
     // The numbered timers; message thread.
     void timerCallback (int timerId) override;
 
@@ -159,6 +168,11 @@ private:
     static BusesProperties outputOnly();
     void linkCurrentSnapshotValues();
     void setAlignedStartForHost();
+    int currentPresetSnapshot (int kind) const;
+    void applyPresetLiveValues (const juce::ValueTree& preset, int kind, int unit, int current);
+    void applyPresetSnapshots (const juce::ValueTree& preset, int kind, int unit);
+    void applyPresetModulators (const juce::ValueTree& preset, int kind, int unit);
+    void reloadUnitModel (int kind, int unit);
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
     void queueSnapshotChange (int unitNumber, float newValue);
     NqDataModelBase& unitModelOfKind (int kind);

@@ -3,6 +3,7 @@
 #include "core/HostParameterTable.h"
 #include "core/TimerRestartRequests.h"
 #include "core/UnitIdentifiers.h"
+#include "state/StepWindow.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -70,6 +71,9 @@ public:
 
     juce::AudioProcessorParameter* getParameterByIndex (int index) const;
 
+    // Shift arrows of a unit's set-all section: direction 0 left, 1 right, 2 up, 3 down.
+    void shiftUnitSteps (int kind, int unitIndex, int direction);
+
     // Stops every timer and removes every listener; the processor calls it before its members go.
     void detachListenersAndTimers();
 
@@ -90,6 +94,7 @@ public:
     const std::array<int, 5> scaleParameters { 7, 8, 9, 10, 11 };
 
     juce::CriticalSection parameterLock;
+    stepops::StepLockMasks stepLockMasks {};
     const units::SnapshotUnitTable snapshotUnitTable;
 
     // Serialises every edit of the three trees: the state writer and reader (which hosts may call

@@ -33,3 +33,24 @@ StepComponent stepComponentOf (int index, int firstIndex, int slots) noexcept
     const int width = 1 + 2 * slots;
     return { (index - firstIndex) / width, (index - firstIndex) % width };
 }
+
+StepFieldComponent locateStepField (int index, int firstIndex, const StepFieldKey* keys, int numKeys) noexcept
+{
+    int first = firstIndex;
+
+    for (int field = 0; field < numKeys && index >= firstIndex; ++field)
+    {
+        const int slots = keys[field].slots;
+        const int span = numSteps * (1 + 2 * slots);
+
+        if (index < first + span)
+        {
+            const auto where = stepComponentOf (index, first, slots);
+            return { field, where.step, where.component };
+        }
+
+        first += span;
+    }
+
+    return { -1, 0, 0 };
+}

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
+
 // Name-to-index table of a data model. Index 0 means "not held".
 class ParameterIndex
 {
@@ -37,6 +39,13 @@ private:
     int counter = 0;
 };
 
+// A step field of a unit model and its number of modulation slots.
+struct StepFieldKey
+{
+    const char* key;
+    int slots;
+};
+
 // Step and component of a name registered by addStepField, from its index.
 struct StepComponent
 {
@@ -45,6 +54,23 @@ struct StepComponent
 };
 
 StepComponent stepComponentOf (int index, int firstIndex, int slots) noexcept;
+
+// Which of a model's step fields (registered in table order from `firstIndex` on) an index
+// names; field is -1 for an index outside them.
+struct StepFieldComponent
+{
+    int field;
+    int step;
+    int component;
+};
+
+StepFieldComponent locateStepField (int index, int firstIndex, const StepFieldKey* keys, int numKeys) noexcept;
+
+template <size_t N>
+StepFieldComponent locateStepField (int index, int firstIndex, const std::array<StepFieldKey, N>& keys) noexcept
+{
+    return locateStepField (index, firstIndex, keys.data(), (int) N);
+}
 
 constexpr int numSteps = 32;
 constexpr int numSnapshots = 8;

@@ -40,7 +40,6 @@ MainEngine::MainEngine (Marlov3GlobalData* global, CtrPtchSqData* pitch, CtrPrmS
                         CtrCcRackData*, LfoData* lfo, MacroData*, ScaleData* scale, ChordData* chord)
     : pitchRunner (global, pitch, scale, chord, lfo),
       globalModel (global),
-      scaleModel (scale),
       snapshotSequencer (global)
 {
     snapshotOverrides.fill (-1);
@@ -133,15 +132,15 @@ bool MainEngine::passesAlignedStart (double ppq) noexcept
         return false;
 
     waitingForStart = false;
-    alignedStartReached = true;
     return true;
 }
 
-void MainEngine::clearRecordingFlags (bool alsoDisarm) noexcept
+void MainEngine::clearRecordingFlags (bool stopping) noexcept
 {
+    // A start clears the flags that are set; a stop clears and disarms every track.
     for (size_t i = 0; i < (size_t) numRecorderTracks; ++i)
     {
-        if (globalModel->recording[i])
+        if (stopping || globalModel->recording[i])
         {
             globalModel->recording[i] = false;
 
@@ -149,7 +148,7 @@ void MainEngine::clearRecordingFlags (bool alsoDisarm) noexcept
                 globalModel->track0Changed = true;
         }
 
-        if (alsoDisarm)
+        if (stopping)
             globalModel->arm[i] = false;
     }
 }

@@ -90,7 +90,7 @@ private:
     Transport readTransport (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position) const noexcept;
     void followTempo (const juce::AudioPlayHead::PositionInfo& position);
     bool passesAlignedStart (double ppq) noexcept;
-    void clearRecordingFlags (bool alsoDisarm) noexcept;
+    void clearRecordingFlags (bool stopping) noexcept;
     void handleStoppedBlock (juce::MidiBuffer& outMidi, int numSamples);
     void runPlayingBlock (juce::MidiBuffer& outMidi, const Transport& transport, int blockOffset, int numSamples);
     int findLoopJump (const Transport& transport, int numSamples);
@@ -102,7 +102,6 @@ private:
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };
     bool alignedStart = false;
     bool waitingForStart = true;
-    bool alignedStartReached = false;
     bool nearLoopEnd = false;
     bool wasStopped = true;
     double lastPpq = -1.0;
@@ -110,7 +109,6 @@ private:
     const juce::SharedResourcePointer<CurveTables> curveTables;
     PitchSeqRunner pitchRunner;
     Marlov3GlobalData* globalModel;
-    ScaleData* scaleModel;
     ChrSequencer snapshotSequencer;
     ChrSequencer::Overrides snapshotOverrides;
     juce::dsp::AudioBlock<float> modulationSources;

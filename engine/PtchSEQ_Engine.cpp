@@ -53,7 +53,6 @@ void PtchSEQ_Engine::resetPlayback()
     clock.reset();
     lastStep = -1;
     lastRampValue = 0.0;
-    cycleCounter = 0;
     repositionRequest = true;
     queueMarker = -1;
     lastStart = -1;
@@ -93,8 +92,7 @@ void PtchSEQ_Engine::processSteps (const PitchBlockInput& input, SwingWarp& swin
     if (n <= 0 || (size_t) n > ramp.getNumSamples())
         return;
 
-    snapshotInUse = selectSnapshot (input.snapshotOverride);
-    played = unit().snapshots[(size_t) snapshotInUse];
+    played = unit().snapshots[(size_t) selectSnapshot (input.snapshotOverride)];
 
     if (repositionRequest)
         modulationRunner.requestReload();
@@ -175,10 +173,7 @@ void PtchSEQ_Engine::advanceClock (const PitchBlockInput& input, SwingWarp& swin
     const double* phases = blockRamp.getChannelPointer (0);
 
     if (lastRampValue > phases[n - 1])
-    {
         wrapped = true;
-        ++cycleCounter;
-    }
 
     lastRampValue = phases[n - 1];
 
@@ -288,7 +283,6 @@ void PtchSEQ_Engine::repositionFromHost (double ppq, int numSamples, bool& allow
     repositionRequest = false;
 
     const int cycles = nq::truncateToInt (std::floor (ppq * 0.25 * cyclesPerBar));
-    cycleCounter = cycles;
     stepCounter = cycles > 0 ? (int) (((int64_t) cycles * 16) % maxStepCounter) : 0;
 
     const double last = stepScale * ramp.getSample (0, numSamples - 1);

@@ -76,13 +76,11 @@ private:
     PitchSnapshotRecord played;
 
     bool unitOn = true;
-    int snapshotInUse = 0;
     bool repositionRequest = false;
     int holdOff = 0;
     double cyclesPerBar = 1.0;
     int resetCount = 0;
     bool restartPending = false;
-    int cycleCounter = 0;
     bool sync = true;
     int division = 11, clockType = 0;
     double freeRate = 0.3;

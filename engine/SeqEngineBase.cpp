@@ -60,7 +60,6 @@ SeqEngineBase::SeqEngineBase (Marlov3GlobalData* global, ScaleData* scale, Chord
       globalModel (global),
       scaleModel (scale),
       chordModel (chord),
-      modulatorModel (lfo),
       modulationRunner (global, lfo)
 {
     random.setSeedRandomly();

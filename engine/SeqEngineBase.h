@@ -59,7 +59,6 @@ public:
     void prepareBase (const juce::dsp::ProcessSpec& spec);
 
     void clearStepQueues() noexcept;
-    void requestClockUpdate() noexcept { clock.requestClockUpdate(); }
 
     // Maps a note through the scale table (transpose before or after, as the scale's order says);
     // -1 means no note.
@@ -121,7 +120,6 @@ protected:
     Marlov3GlobalData* globalModel;
     ScaleData* scaleModel;
     ChordData* chordModel;
-    LfoData* modulatorModel;
     ModulationRunner modulationRunner;
 
 private:

@@ -104,12 +104,6 @@ void StepClock::rephaseFree (double freeRateHz, double ppq, double globalSamples
 void StepClock::advance (juce::dsp::AudioBlock<double> ramp, double& rateOut, double ppq, int wrapSample,
                          int division, int clockType, double freeRateHz, bool sync, double& samplesPerStepOut) noexcept
 {
-    if (tempoStale)
-    {
-        tempoStale = false;
-        refreshBeatTiming();
-    }
-
     if (sync)
     {
         setDivision (rateOut, division, clockType);

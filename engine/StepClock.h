@@ -34,8 +34,6 @@ public:
     // Re-phases a free-running clock from the host position (the resync of free mode).
     void rephaseFree (double freeRateHz, double ppq, double globalSamplesPerBeat) noexcept;
 
-    void requestClockUpdate() noexcept { tempoStale = true; }
-
     double sampleRate = 44100.0;
     juce::uint32 maximumBlockSize = 0;
     juce::uint32 numChannels = 0;
@@ -46,7 +44,6 @@ public:
     double samplesPerStep = 0.0;
     bool syncLatched = true;
     std::array<double, 2> increment { 0.0, 0.0 };
-    bool tempoStale = false;
 
     // Bars per cycle of each division: 2048 (128/1) down to 0.25 (1/64).
     static const std::array<double, numDivisions> divisionLengths;

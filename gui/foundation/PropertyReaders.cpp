@@ -7,10 +7,6 @@
 
 namespace nq
 {
-namespace
-{
-// Leading sign and decimal digits, as String::getIntValue reads them, but saturating instead of
-// overflowing; text without leading digits reads 0.
 int parseLeadingInt (const juce::String& text)
 {
     auto p = text.trimStart().getCharPointer();
@@ -28,7 +24,6 @@ int parseLeadingInt (const juce::String& text)
                                (long long) std::numeric_limits<int>::max(),
                                negative ? -value : value);
 }
-} // namespace
 
 juce::Colour readColourProperty (const juce::NamedValueSet& properties, const juce::Identifier& key,
                                  juce::uint32 defaultArgb)

@@ -10,6 +10,10 @@
 // "inf") read as the default, so no NaN or infinity reaches a path, a font or a rectangle.
 namespace nq
 {
+// Leading blanks, an optional sign and the leading decimal digits, as String::getIntValue reads
+// them, but saturating instead of overflowing; text without leading digits reads 0.
+int parseLeadingInt (const juce::String& text);
+
 juce::Colour readColourProperty (const juce::NamedValueSet& properties, const juce::Identifier& key,
                                  juce::uint32 defaultArgb);
 double readNumberProperty (const juce::NamedValueSet& properties, const juce::Identifier& key, double defaultValue);

@@ -199,28 +199,32 @@ TEST (EngineGrid, defaultPatternFollowsTheStepGridForEveryBlockSize)
     }
 }
 
-TEST (EngineGrid, freshInstancePlaysNote48OfThreeThousandSamples)
+namespace
 {
-    for (const char* path : { NQ_VST3_PATH, NQ_VST2_PATH })
+void expectDefaultNotes (const char* path)
+{
+    auto plugin = loadPlugin (path, 48000.0, 512);
+    ASSERT_NE (plugin, nullptr);
+
+    const auto result = play (*plugin, 48000.0, 120.0, 96000, [] { return 512; });
+    const auto notes = pairNotes (result.events);
+    ASSERT_EQ (notes.size(), 16u) << path;
+
+    for (const auto& n : notes)
     {
-        auto plugin = loadPlugin (path, 48000.0, 512);
-        ASSERT_NE (plugin, nullptr);
-
-        const auto result = play (*plugin, 48000.0, 120.0, 96000, [] { return 512; });
-        const auto notes = pairNotes (result.events);
-        ASSERT_EQ (notes.size(), 16u) << path;
-
-        for (const auto& n : notes)
-        {
-            EXPECT_EQ (n.note, 48);
-            EXPECT_EQ (n.velocity, 100);
-            EXPECT_EQ (n.channel, 1);
-            EXPECT_EQ (n.off - n.on, 3000) << "note at " << n.on;
-        }
-
-        EXPECT_TRUE (result.audioSilent);
+        EXPECT_EQ (n.note, 48);
+        EXPECT_EQ (n.velocity, 100);
+        EXPECT_EQ (n.channel, 1);
+        EXPECT_EQ (n.off - n.on, 3000) << "note at " << n.on;
     }
+
+    EXPECT_TRUE (result.audioSilent);
 }
+} // namespace
+
+// One format per test: each test runs in its own process.
+TEST (EngineGrid, freshVst3InstancePlaysNote48OfThreeThousandSamples) { expectDefaultNotes (NQ_VST3_PATH); }
+TEST (EngineGrid, freshVst2InstancePlaysNote48OfThreeThousandSamples) { expectDefaultNotes (NQ_VST2_PATH); }
 
 TEST (EngineGrid, swingMovesTheOffBeatStepsAsTheWarpTableSays)
 {

@@ -1,0 +1,11 @@
+#include "gui/foundation/MappableButton.h"
+
+#include "gui/foundation/RightButton.h"
+
+void MappableButton::mouseDown (const juce::MouseEvent& e)
+{
+    if (nq::isRightButtonHeld())
+        return;
+
+    juce::TextButton::mouseDown (e);
+}
