@@ -176,6 +176,8 @@ private:
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
     void queueSnapshotChange (int unitNumber, float newValue);
     NqDataModelBase& unitModelOfKind (int kind);
+    // The pending snapshot of a unit that exists (kind 0..4, index within the kind).
+    RelaxedAtomic<int32_t>& pendingSnapshotOf (int kind, int unitIndex);
 
     // Timer actions.
     void toggleModulationRefresh();

@@ -1,16 +1,7 @@
 #include "core/NqMarlov3AudioProcessor.h"
 
 #include "state/StateTreePaths.h"
-
-namespace
-{
-// Four pitch, parameter and CC units, one octave/transpose unit, two CC racks.
-bool isUnit (int kind, int unitIndex)
-{
-    static constexpr int unitsOfKind[] = { 4, 4, 4, 1, 2 };
-    return juce::isPositiveAndBelow (kind, units::numKinds) && juce::isPositiveAndBelow (unitIndex, unitsOfKind[kind]);
-}
-} // namespace
+#include "state/StepWindow.h"
 
 void NqMarlov3AudioProcessor::switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot)
 {
@@ -22,9 +13,19 @@ void NqMarlov3AudioProcessor::switchUnitSnapshot (int unitNumber, int oldSnapsho
 
     storeUnitSnapshot (unit.kind, unit.unitIndex, oldSnapshot);
     recallUnitSnapshot (unit.kind, unit.unitIndex, newSnapshot);
+    pendingSnapshotOf (unit.kind, unit.unitIndex) = -1;
+}
 
-    if (unit.kind == 0)
-        pitchData.units[(size_t) unit.unitIndex].pendingSnapshot = -1;
+RelaxedAtomic<int32_t>& NqMarlov3AudioProcessor::pendingSnapshotOf (int kind, int unitIndex)
+{
+    switch (kind)
+    {
+        case 1:  return paramData.units[(size_t) unitIndex].pendingSnapshot;
+        case 2:  return ccData.units[(size_t) unitIndex].pendingSnapshot;
+        case 3:  return octTpData.units[0].pendingSnapshot;
+        case 4:  return ccRackData.units[(size_t) unitIndex].pendingSnapshot;
+        default: return pitchData.units[(size_t) unitIndex].pendingSnapshot;
+    }
 }
 
 NqDataModelBase& NqMarlov3AudioProcessor::unitModelOfKind (int kind)
@@ -41,7 +42,7 @@ NqDataModelBase& NqMarlov3AudioProcessor::unitModelOfKind (int kind)
 
 void NqMarlov3AudioProcessor::initialiseUnit (int kind, int unit)
 {
-    if (! isUnit (kind, unit))
+    if (! stepops::isValidUnit (kind, unit))
         return;
 
     const juce::ScopedLock sl (stateTreeLock);

@@ -162,6 +162,23 @@ TEST_F (Snapshots, QuickSwitchesReplayInOrder)
     EXPECT_EQ (live ("p1m11_pch3"), 0);
 }
 
+TEST_F (Snapshots, SwitchClearsThePendingSnapshotOfEveryKindOfUnit)
+{
+    processor.paramData.units[1].pendingSnapshot = 2;
+    processor.octTpData.units[0].pendingSnapshot = 5;
+    processor.ccRackData.units[1].pendingSnapshot = 7;
+
+    processor.switchUnitSnapshot (6, 0, 2);
+    processor.switchUnitSnapshot (13, 0, 5);
+    processor.switchUnitSnapshot (15, 0, 7);
+    processor.switchUnitSnapshot (0, 0, 1);  // no such unit
+    processor.switchUnitSnapshot (16, 0, 1);
+
+    EXPECT_EQ (processor.paramData.units[1].pendingSnapshot.load(), -1);
+    EXPECT_EQ (processor.octTpData.units[0].pendingSnapshot.load(), -1);
+    EXPECT_EQ (processor.ccRackData.units[1].pendingSnapshot.load(), -1);
+}
+
 TEST_F (Snapshots, SwitchToTheSameSnapshotKeepsTheLiveValues)
 {
     setLive ("p1m11_pch3", 6);
@@ -252,6 +269,21 @@ TEST_F (Snapshots, StateWrittenWithASwitchStillQueuedKeepsTheNewSnapshotsContent
     EXPECT_EQ (stored->getChildByName ("snap1")->getIntAttribute ("p1m11_pch3"), 1);
     EXPECT_EQ (stored->getChildByName ("snap4")->getIntAttribute ("p1m11_pch3"), 4);
     EXPECT_EQ (liveTree->getIntAttribute ("p1m11_pch3"), 4);
+}
+
+TEST_F (Snapshots, UnitPresetBuiltWithASwitchStillQueuedKeepsTheNewSnapshotsContent)
+{
+    storeValue (3, "p1m11_pch3", 4);
+    setLive ("p1m11_pch3", 1);
+
+    processor.setParameterValue (snapshotParameter, 3.0f); // queued, not yet run
+    juce::ValueTree preset ("Preset");
+    processor.buildUnitPresetTree (preset, pitch, 0);
+
+    const auto snapshots = preset.getChildWithName ("snapmain");
+    EXPECT_EQ ((int) snapshots.getChildWithName ("snap1")["pch3"], 1);
+    EXPECT_EQ ((int) snapshots.getChildWithName ("snap4")["pch3"], 4);
+    EXPECT_EQ ((int) preset.getChildWithName ("mainparams")["pch3"], 4);
 }
 
 TEST_F (Snapshots, StateLoadedWithASwitchStillQueuedShowsTheLoadedSnapshot)
