@@ -122,8 +122,10 @@ protected:
     // Starts the timers that restarts from other threads asked for; called by the pump timer.
     void applyTimerRequests();
 
-    // How often the message thread looks for restarts asked for on other threads.
-    static constexpr int restartPumpIntervalMs = 1;
+    // How often the message thread looks for restarts asked for on other threads. Restarts keep
+    // their deadline, so this only delays work that started off the message thread by at most
+    // this much, while sparing every instance a thousand wake-ups a second.
+    static constexpr int restartPumpIntervalMs = 5;
 
     static constexpr int numTimerIds = restartPumpTimer + 1;
     TimerRestartRequests timerRequests;

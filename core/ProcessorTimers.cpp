@@ -15,6 +15,10 @@ void NqMarlov3AudioProcessor::timerCallback (int timerId)
     if (timerId == restartPumpTimer)
     {
         applyTimerRequests();
+
+        for (auto* model : std::initializer_list<SeqDataBase*> { &pitchData, &paramData, &ccData, &octTpData, &ccRackData })
+            model->publishPendingSnapshots();
+
         return;
     }
 
