@@ -6,6 +6,8 @@ namespace nq::shapes
 {
 namespace
 {
+constexpr float pi = juce::MathConstants<float>::pi;
+
 std::vector<juce::Path> subPathsOf (const juce::Path& path)
 {
     std::vector<juce::Path> parts;
@@ -66,27 +68,81 @@ double signedArea (const std::vector<Point>& points)
     return twiceArea * 0.5;
 }
 
+// The same closed outline traversed the other way round, curves kept as curves.
+juce::Path reversed (const juce::Path& subPath)
+{
+    struct Segment
+    {
+        juce::Path::Iterator::PathElementType type;
+        Point start, control1, control2, end;
+    };
+
+    std::vector<Segment> segments;
+    Point current, subPathStart;
+    juce::Path::Iterator it (subPath);
+
+    const auto add = [&] (Segment segment) {
+        segments.push_back (segment);
+        current = segment.end;
+    };
+
+    while (it.next())
+    {
+        switch (it.elementType)
+        {
+            case juce::Path::Iterator::startNewSubPath:
+                current = subPathStart = { it.x1, it.y1 };
+                break;
+            case juce::Path::Iterator::lineTo:
+                add ({ it.elementType, current, {}, {}, { it.x1, it.y1 } });
+                break;
+            case juce::Path::Iterator::quadraticTo:
+                add ({ it.elementType, current, { it.x1, it.y1 }, {}, { it.x2, it.y2 } });
+                break;
+            case juce::Path::Iterator::cubicTo:
+                add ({ it.elementType, current, { it.x1, it.y1 }, { it.x2, it.y2 }, { it.x3, it.y3 } });
+                break;
+            case juce::Path::Iterator::closePath:
+                if (current != subPathStart)
+                    add ({ juce::Path::Iterator::lineTo, current, {}, {}, subPathStart });
+                break;
+            default:
+                break;
+        }
+    }
+
+    juce::Path result;
+
+    if (segments.empty())
+        return result;
+
+    result.startNewSubPath (segments.back().end);
+
+    for (auto s = segments.rbegin(); s != segments.rend(); ++s)
+    {
+        if (s->type == juce::Path::Iterator::quadraticTo)
+            result.quadraticTo (s->control1, s->start);
+        else if (s->type == juce::Path::Iterator::cubicTo)
+            result.cubicTo (s->control2, s->control1, s->start);
+        else
+            result.lineTo (s->start);
+    }
+
+    result.closeSubPath();
+    return result;
+}
+
+// Appends every sub-path of `part` running one way: clockwise parts add up (overlaps stay filled),
+// counter-clockwise parts cut holes into the parts around them. A sub-path with no area is left out:
+// it would fill nothing but still widen the icon's bounds.
 void addOriented (juce::Path& icon, const juce::Path& part, bool clockwise)
 {
     for (const auto& subPath : subPathsOf (part))
     {
         const auto points = flattened (subPath);
 
-        if (points.size() < 3)
-            continue;
-
-        if ((signedArea (points) > 0.0) == clockwise)
-        {
-            icon.addPath (subPath);
-            continue;
-        }
-
-        icon.startNewSubPath (points.back());
-
-        for (auto p = points.rbegin() + 1; p != points.rend(); ++p)
-            icon.lineTo (*p);
-
-        icon.closeSubPath();
+        if (points.size() >= 3)
+            icon.addPath ((signedArea (points) > 0.0) == clockwise ? subPath : reversed (subPath));
     }
 }
 } // namespace
@@ -126,6 +182,13 @@ juce::Path polygon (std::initializer_list<Point> points)
     return path;
 }
 
+juce::Path rect (float x, float y, float width, float height)
+{
+    juce::Path path;
+    path.addRectangle (x, y, width, height);
+    return path;
+}
+
 juce::Path circle (float centreX, float centreY, float radius)
 {
     juce::Path path;
@@ -151,24 +214,25 @@ juce::Path strokeOutline (const juce::Path& centreLine, float width, bool roundE
 
 juce::Path arcBand (Point centre, float innerRadius, float outerRadius, float from, float to, bool roundEnds)
 {
+    const auto halfWidth = (outerRadius - innerRadius) * 0.5f;
+    const auto middle = (outerRadius + innerRadius) * 0.5f;
+    const auto endCentre = [&] (float angle) { return centre.getPointOnCircumference (middle, angle); };
+
     juce::Path band;
     band.addCentredArc (centre.x, centre.y, outerRadius, outerRadius, 0.0f, from, to, true);
-    band.addCentredArc (centre.x, centre.y, innerRadius, innerRadius, 0.0f, to, from, false);
+
+    if (roundEnds)
+        band.addCentredArc (endCentre (to).x, endCentre (to).y, halfWidth, halfWidth, 0.0f, to, to + pi);
+    else
+        band.lineTo (centre.getPointOnCircumference (innerRadius, to));
+
+    band.addCentredArc (centre.x, centre.y, innerRadius, innerRadius, 0.0f, to, from);
+
+    if (roundEnds)
+        band.addCentredArc (endCentre (from).x, endCentre (from).y, halfWidth, halfWidth, 0.0f, from + pi, from + 2.0f * pi);
+
     band.closeSubPath();
-
-    if (! roundEnds)
-        return band;
-
-    juce::Path result;
-    addSolid (result, band);
-    const auto capRadius = (outerRadius - innerRadius) * 0.5f;
-    const auto midRadius = (outerRadius + innerRadius) * 0.5f;
-
-    for (const auto angle : { from, to })
-        addSolid (result, circle (centre.x + midRadius * std::sin (angle), centre.y - midRadius * std::cos (angle),
-                                  capRadius));
-
-    return result;
+    return band;
 }
 
 juce::Path normalisedTo (juce::Path path, juce::Rectangle<float> box)
@@ -176,10 +240,8 @@ juce::Path normalisedTo (juce::Path path, juce::Rectangle<float> box)
     const auto bounds = path.getBounds();
 
     if (bounds.getWidth() > 0.0f && bounds.getHeight() > 0.0f)
-        path.applyTransform (juce::AffineTransform::fromTargetPoints (bounds.getTopLeft(), box.getTopLeft(),
-                                                                      bounds.getTopRight(), box.getTopRight(),
-                                                                      bounds.getBottomLeft(), box.getBottomLeft()));
+        path.applyTransform (path.getTransformToScaleToFit (box, false));
+
     return path;
 }
-
 } // namespace nq::shapes

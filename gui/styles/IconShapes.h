@@ -18,17 +18,19 @@ void addHole (juce::Path& icon, const juce::Path& part);
 // A line through the points; the polygon closes it.
 juce::Path openPolyline (std::initializer_list<Point> points);
 juce::Path polygon (std::initializer_list<Point> points);
+juce::Path rect (float x, float y, float width, float height);
 juce::Path circle (float centreX, float centreY, float radius);
 juce::Path roundedRect (float x, float y, float width, float height, float cornerRadius);
 
 // The outline of a stroked centre line: `width` wide, rounded or square ends and joints.
 juce::Path strokeOutline (const juce::Path& centreLine, float width, bool roundEnds);
 
-// A band between two radii around a centre from angle `from` to angle `to` (radians, 0 at twelve
-// o'clock, clockwise), optionally with semicircular ends.
+// A band between two radii around a centre from angle `from` clockwise to angle `to` (radians, 0 at
+// twelve o'clock, from < to), as one outline with square or semicircular ends.
 juce::Path arcBand (Point centre, float innerRadius, float outerRadius, float from, float to, bool roundEnds);
 
 // The path moved and stretched so that its bounds are exactly the box: icons are drawn roughly to
 // shape and then pinned to their design box, so fitting them keeps the intended aspect.
+// A path with no width or no height is returned unchanged.
 juce::Path normalisedTo (juce::Path path, juce::Rectangle<float> box);
 } // namespace nq::shapes

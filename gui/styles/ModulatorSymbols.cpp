@@ -8,11 +8,6 @@ namespace
 {
 using namespace nq::shapes;
 
-juce::Path rect (float x, float y, float w, float h)
-{
-    return polygon ({ { x, y }, { x + w, y }, { x + w, y + h }, { x, y + h } });
-}
-
 void addCable (juce::Path& icon, float fromX, float toX)
 {
     addSolid (icon, rect (fromX, 46.0f, toX - fromX, 8.0f));

@@ -40,16 +40,6 @@ juce::NamedValueSet props (std::initializer_list<std::pair<const char*, juce::va
     return set;
 }
 
-bool sameImage (const juce::Image& a, const juce::Image& b)
-{
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
-}
-
 TEST_F (GuiTest, SvgButtonMinimizeTurnsItsTriangleWhenToggled)
 {
     const juce::SharedResourcePointer<NqCLAF_SvgButton> svg;

@@ -22,19 +22,6 @@ juce::Image render (juce::TextButton& button, juce::LookAndFeel& style, int widt
     return nqrender::renderWithStyle (button, style, width, height);
 }
 
-bool imagesEqual (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return false;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
-}
-
 int countPixels (const juce::Image& image, juce::Colour colour, juce::Rectangle<int> area)
 {
     int count = 0;
@@ -68,11 +55,11 @@ TEST_F (WaveformButtonStyle, TextOutsideTheListDrawsTheSineHump)
     juce::TextButton sine ("Sin"), other ("sin");
     colourButton (sine);
     colourButton (other);
-    EXPECT_TRUE (imagesEqual (render (sine, *waveStyle, 40, 30), render (other, *waveStyle, 40, 30)));
+    EXPECT_TRUE (sameImage (render (sine, *waveStyle, 40, 30), render (other, *waveStyle, 40, 30)));
 
     juce::TextButton triangle ("Tri");
     colourButton (triangle);
-    EXPECT_FALSE (imagesEqual (render (sine, *waveStyle, 40, 30), render (triangle, *waveStyle, 40, 30)));
+    EXPECT_FALSE (sameImage (render (sine, *waveStyle, 40, 30), render (triangle, *waveStyle, 40, 30)));
 }
 
 TEST_F (WaveformButtonStyle, DisabledButtonShowsNoIcon)

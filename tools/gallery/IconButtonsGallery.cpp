@@ -1,11 +1,11 @@
 // Gallery sheets of the icon button styles, the main-panel and top-bar button styles, and the
 // icon outlines they draw.
 #include "ButtonGalleryCells.h"
+#include "IconGalleryCells.h"
 
 #include "gui/styles/ChordEditButtonStyle.h"
 #include "gui/styles/IconButtonIcons.h"
 #include "gui/styles/IconButtonStyles.h"
-#include "gui/styles/IconPaths.h"
 #include "gui/styles/MainPanelButtonStyles.h"
 #include "gui/styles/MainPanelIcons.h"
 #include "gui/styles/ModulatorSymbols.h"
@@ -17,7 +17,7 @@ using nqrender::ScopedBaseStyle;
 
 void addOwnIcons (ContactSheet& sheet, ScopedBaseStyle&)
 {
-    const std::pair<const char*, juce::Path (*)()> icons[] = {
+    addIconCells (sheet, {
         { "powerRing", nq::icons::powerRing },         { "triangleDown", nq::icons::triangleDown },
         { "triangleRight", nq::icons::triangleRight }, { "expandArrows", nq::icons::expandArrows },
         { "nodes", nq::icons::nodes },                 { "closeCross", nq::icons::closeCross },
@@ -31,19 +31,7 @@ void addOwnIcons (ContactSheet& sheet, ScopedBaseStyle&)
         { "phaseInvert", nq::icons::phaseInvert },     { "crossSquared", nq::icons::crossSquared },
         { "fuelPump", nq::icons::fuelPump },           { "plugConnected", nq::icons::plugConnected },
         { "plugApart", nq::icons::plugApart },         { "pencil", NqCLAF_ChordEditButton::pencilIcon },
-    };
-
-    for (const auto& [name, make] : icons)
-        sheet.add (name, nqrender::renderDrawing (
-                             80, 60,
-                             [makeIcon = make] (juce::Graphics& g) {
-                                 const juce::Rectangle<float> box (4.0f, 4.0f, 72.0f, 52.0f);
-                                 g.setColour (juce::Colour (0xff505050));
-                                 g.drawRect (box, 0.5f);
-                                 g.setColour (juce::Colours::white);
-                                 g.fillPath (nq::icons::fittedInto (makeIcon(), box));
-                             },
-                             galleryScale, juce::Colour (0xff101010)));
+    });
 }
 
 const juce::Colour grey (0xff303030), light (0xffe0e0e0), unit (0xff38bdc5);
