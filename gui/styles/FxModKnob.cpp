@@ -68,10 +68,9 @@ FxModKnob::FxModKnob()
     setOpaque (true);
     refreshSourceDisplay();
 
-    juce::Timer::callAfterDelay (2000, [weak = juce::WeakReference<FxModKnob> (this)] {
-        if (weak != nullptr && weak->isShowing())
-            weak->hookToEditor();
-    });
+    // Hook to the editor once the knob has been placed in one; a timer of its own, so nothing
+    // outlives the knob.
+    startTimer (hookTimer, 2000);
 }
 
 FxModKnob::~FxModKnob()
