@@ -50,7 +50,7 @@ public:
         auto& record = unit.snapshots[(size_t) snapshot];
 
         if (index < firstOwnIndex)
-            setHeaderField (record, unit, index, x);
+            setClockWindowField (record, { unit.clockChanged, unit.resyncRequested }, index - dirIndex, x);
         else
             setOwnSnapshotField (record, index, x);
     }
@@ -67,28 +67,15 @@ protected:
     {
         pwrIndex = 1,
         dirIndex = 2,
-        fclkIndex = 7,
-        sclkIndex = 8,
-        csyncIndex = 13,
-        clktypIndex = 14,
-        rstIndex = 15,
-        strtIndex = 16,
-        sizeIndex = 21,
         snpIndex = 26,
         firstOwnIndex = 27
     };
+    static_assert (dirIndex + clockWindow::numIndices == snpIndex, "the clock and window keys lie between dir and snp");
 
     void registerHeaderKeys (ParameterIndexBuilder& builder) const
     {
         builder.addKey ("pwr");
-        builder.addField ("dir", 2);
-        builder.addKey ("fclk");
-        builder.addField ("sclk", 2);
-        builder.addKey ("csync");
-        builder.addKey ("clktyp");
-        builder.addKey ("rst");
-        builder.addField ("strt", 2);
-        builder.addField ("size", 2);
+        registerClockWindowKeys (builder);
         builder.addKey ("snp");
         jassert (builder.lastIndex() == snpIndex);
     }
@@ -103,38 +90,4 @@ protected:
     virtual void setOwnSnapshotField (SnapshotRecord& record, int index, float x) = 0;
 
     ParameterIndex parameterIndex;
-
-private:
-    static void setHeaderField (SnapshotRecord& record, UnitRecord& unit, int index, float x)
-    {
-        auto setRecord = [index, x] (IntFieldRecord& field, int first) { setIntFieldComponent (field, index - first, x, 2); };
-
-        if (index < fclkIndex)          setRecord (record.dir, dirIndex);
-        else if (index == fclkIndex)    record.fclk = x;
-        else if (index < csyncIndex)
-        {
-            setRecord (record.sclk, sclkIndex);
-
-            if (index == sclkIndex)
-                unit.clockChanged = true;
-        }
-        else if (index == csyncIndex)
-        {
-            record.csync = nq::isSwitchOn (x);
-
-            if (record.csync)
-            {
-                unit.resyncRequested = true;
-                unit.clockChanged = true;
-            }
-        }
-        else if (index == clktypIndex)
-        {
-            record.clktyp = nq::truncateToInt (x);
-            unit.clockChanged = true;
-        }
-        else if (index == rstIndex)     record.rst = nq::truncateToInt (x);
-        else if (index < sizeIndex)     setRecord (record.strt, strtIndex);
-        else                            setRecord (record.size, sizeIndex);
-    }
 };

@@ -1,22 +1,8 @@
 #pragma once
 
-#include "core/FieldRecord.h"
-#include "core/ParameterIndex.h"
+#include "core/ClockWindowHeader.h"
 
 #include <array>
-
-// The clock and window settings that the parameter, CC and octave/transpose snapshots share.
-struct ClockWindowHeader
-{
-    RelaxedAtomic<int32_t> rst { 0 };
-    RelaxedAtomic<bool> csync { true };
-    RelaxedAtomic<float> fclk { 0.3f };
-    RelaxedAtomic<int32_t> clktyp { 0 };
-    IntFieldRecord dir { 0 };
-    IntFieldRecord strt { 1 };
-    IntFieldRecord size { 16 };
-    IntFieldRecord sclk { 11 };
-};
 
 // A clocked sequencer unit: its unit fields and its eight snapshots.
 template <typename Snapshot>

@@ -11,13 +11,6 @@ enum PitchIndex
     pwrIndex = 1,
     chIndex = 2,
     dirIndex = 3,
-    fclkIndex = 8,
-    sclkIndex = 9,
-    csyncIndex = 14,
-    clktypIndex = 15,
-    rstIndex = 16,
-    strtIndex = 17,
-    sizeIndex = 22,
     goctIndex = 27,
     tpIndex = 32,
     relmodeIndex = 37,
@@ -25,6 +18,7 @@ enum PitchIndex
     snpIndex = 43,
     firstStepIndex = 44
 };
+static_assert (dirIndex + clockWindow::numIndices == goctIndex, "the clock and window keys lie between dir and goct");
 
 constexpr int twoSlotWidth = 5;
 constexpr int oneSlotWidth = 3;
@@ -47,14 +41,7 @@ void CtrPtchSqData::buildParameterIndex()
     ParameterIndexBuilder builder (parameterIndex, msSuffix, mdSuffix);
     builder.addKey ("pwr");
     builder.addKey ("ch");
-    builder.addField ("dir", 2);
-    builder.addKey ("fclk");
-    builder.addField ("sclk", 2);
-    builder.addKey ("csync");
-    builder.addKey ("clktyp");
-    builder.addKey ("rst");
-    builder.addField ("strt", 2);
-    builder.addField ("size", 2);
+    registerClockWindowKeys (builder);
     builder.addField ("goct", 2);
     builder.addField ("tp", 2);
     builder.addKey ("relmode");
@@ -117,33 +104,7 @@ void CtrPtchSqData::setSnapshotField (PitchSnapshotRecord& record, PitchUnitReco
 {
     auto setRecord = [index, x] (IntFieldRecord& field, int first) { setIntFieldComponent (field, index - first, x, 2); };
 
-    if (index < fclkIndex)          setRecord (record.dir, dirIndex);
-    else if (index == fclkIndex)    record.fclk = x;
-    else if (index < csyncIndex)
-    {
-        setRecord (record.sclk, sclkIndex);
-
-        if (index == sclkIndex)
-            unit.clockChanged = true;
-    }
-    else if (index == csyncIndex)
-    {
-        record.csync = nq::isSwitchOn (x);
-
-        if (record.csync)
-        {
-            unit.resyncRequested = true;
-            unit.clockChanged = true;
-        }
-    }
-    else if (index == clktypIndex)
-    {
-        record.clktyp = nq::truncateToInt (x);
-        unit.clockChanged = true;
-    }
-    else if (index == rstIndex)      record.rst = nq::truncateToInt (x);
-    else if (index < sizeIndex)      setRecord (record.strt, strtIndex);
-    else if (index < goctIndex)      setRecord (record.size, sizeIndex);
+    if (index < goctIndex)           setClockWindowField (record, { unit.clockChanged, unit.resyncRequested }, index - dirIndex, x);
     else if (index < tpIndex)        setRecord (record.goct, goctIndex);
     else if (index < relmodeIndex)   setRecord (record.tp, tpIndex);
     else if (index == relmodeIndex)  record.relmode = nq::isSwitchOn (x);

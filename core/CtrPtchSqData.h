@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClockWindowHeader.h"
 #include "core/FieldRecord.h"
 #include "core/SeqDataBase.h"
 
@@ -17,21 +18,13 @@ struct PitchStepRecord
     IntFieldRecord spwr { 1 };
 };
 
-struct PitchSnapshotRecord
+struct PitchSnapshotRecord : ClockWindowHeader
 {
     RelaxedAtomic<bool> relmode { false };
-    RelaxedAtomic<int32_t> rst { 0 };
-    RelaxedAtomic<float> fclk { 0.3f };
-    RelaxedAtomic<bool> csync { true };
-    RelaxedAtomic<int32_t> clktyp { 0 };
     // 49 (MIDI note 48 + 1) is what a new unit tree holds, so a fresh instance plays what it shows.
     IntFieldRecord relbn { 49 };
-    IntFieldRecord dir { 0 };
-    IntFieldRecord strt { 1 };
-    IntFieldRecord size { 16 };
     IntFieldRecord goct { 0 };
     IntFieldRecord tp { 0 };
-    IntFieldRecord sclk { 11 };
     std::array<PitchStepRecord, numSteps> steps;
 };
 

@@ -51,10 +51,10 @@ public:
     std::array<RelaxedAtomic<bool>, numTargetUnits> rebtntar;
     RelaxedAtomic<int32_t> recleng { 1 };
 
-    // Recorder flags, per recorder track.
-    std::array<RelaxedAtomic<bool>, numRecorderTracks> arm, hasData, recording;
+    // Recorder flags, per recorder track, polled by the recorder panel.
+    std::array<HandOffAtomic<bool>, numRecorderTracks> arm, hasData, recording;
     std::array<std::array<RelaxedAtomic<bool>, numTrackUnits>, numAssignableTracks> trackUnits;
-    RelaxedAtomic<bool> track0Changed { false };
+    HandOffAtomic<bool> track0Changed { false };
     RelaxedAtomic<int32_t> recorderPosition { 0 };
 
     RelaxedAtomic<bool> midimute { false };

@@ -16,8 +16,11 @@ juce::AudioProcessor::BusesProperties NqMarlov3AudioProcessor::outputOnly()
 
 NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
     : juce::AudioProcessor (outputOnly()),
-      NqParamBase (static_cast<juce::AudioProcessor&> (*this))
+      NqParamBase (static_cast<juce::AudioProcessor&> (*this)),
+      PluginSettingState (processorLock)
 {
+    ccValuesThisBlock.fill (-1);
+
     stateLoading = true;
 
     globalData.buildParameterIndex();
@@ -53,6 +56,10 @@ NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
 
 NqMarlov3AudioProcessor::~NqMarlov3AudioProcessor()
 {
+    // A controller learnt just before the instance goes would otherwise never be saved.
+    if (isTimerRunning (settingsSaveTimer) || timerRequests.isPending (settingsSaveTimer))
+        saveSettings();
+
     detachListenersAndTimers();
 }
 
@@ -156,17 +163,6 @@ void NqMarlov3AudioProcessor::addMidiThru (const juce::MidiBuffer& incoming, juc
 {
     for (const auto metadata : incoming)
         output.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
-}
-
-void NqMarlov3AudioProcessor::handleMidiInput (const juce::MidiBuffer& input, juce::MidiBuffer& filtered)
-{
-    for (const auto metadata : input)
-    {
-        const auto* data = metadata.data;
-
-        if (metadata.numBytes >= 3 && (data[0] & 0xf0) == 0x90 && data[2] > 0)
-            filtered.addEvent (data, metadata.numBytes, metadata.samplePosition);
-    }
 }
 
 //==============================================================================

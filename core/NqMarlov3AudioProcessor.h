@@ -100,12 +100,22 @@ public:
     // The numbered timers; message thread.
     void timerCallback (int timerId) override;
 
-    // Stores the unit's live values into the snapshot it leaves and clears its pending snapshot;
-    // called by the snapshot queue's drain.
+    // Stores the unit's live values into the snapshot it leaves, recalls the new one and clears
+    // its pending snapshot; called by the snapshot queue's drain.
     void switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot);
 
-    // Passes note-ons with velocity above 0 to the engine's input.
+    // Returns a unit's modulators, live values and all eight snapshots to their defaults.
+    void initialiseUnit (int kind, int unit) override;
+
+    // Audio thread: passes note-ons with velocity above 0 to the engine's input (none while
+    // capturing a chord), learns a controller while learn is armed and queues every
+    // controller's last value of the block for its learnt parameter.
     void handleMidiInput (const juce::MidiBuffer& input, juce::MidiBuffer& filtered);
+
+    // Message thread: the next controller message is learnt for `parameterId` (for at most 10 s).
+    void armMidiLearn (const juce::String& parameterId);
+    // Message thread: removes the first controller assignment of `parameterId`; does not save.
+    void unlearnParameter (const juce::String& parameterId);
 
     MainEngine& getEngine() noexcept { return *engine; }
     int getPreparedBlockSize() const noexcept { return preparedBlockSize; }
@@ -142,6 +152,10 @@ public:
     FixedCapacityQueue<LearnedControllerValue, learnQueueCapacity> learnQueue;
 
     juce::CriticalSection processorLock;
+
+    // The last value of each controller number in the current block; -1 = none.
+    std::array<int, PluginSettingState::numControllers> ccValuesThisBlock;
+
     const units::SnapshotUnitTable snapshotUnitById { units::makeSnapshotUnitTable() };
     juce::NormalisableRange<float> snapshotRange;
 
@@ -161,10 +175,13 @@ private:
     void reloadUnitModel (int kind, int unit);
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
     void queueSnapshotChange (int unitNumber, float newValue);
+    NqDataModelBase& unitModelOfKind (int kind);
+    // The pending snapshot of a unit that exists (kind 0..4, index within the kind).
+    RelaxedAtomic<int32_t>& pendingSnapshotOf (int kind, int unitIndex);
 
     // Timer actions.
     void toggleModulationRefresh();
-    void drainSnapshotQueue();
+    void drainSnapshotQueue() override;
     void flipDummyParameter();
     void postEditorRefresh();
     void writeCapturedChord();
@@ -186,6 +203,24 @@ private:
     std::vector<LearnedControllerValue> drainedLearnValues;
 
     void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
+
+    // MIDI input filter and learn, audio thread.
+    void handleNoteMessage (const juce::uint8* data, int numBytes, int samplePosition, juce::MidiBuffer& filtered);
+    void learnController (int controller);
+    void queueControllerValues();
+    void appendCapturedNotes();
+
+    // Timer 19: saves the learnt map and releases the map entries that learning replaced.
+    void saveLearnedControllers();
+
+    // Map entries replaced by learning on the audio thread wait here until the message thread
+    // releases them, so the audio thread never frees a string.
+    std::array<juce::String, PluginSettingState::numControllers> retiredMapIds;
+    // A controller learnt while the lock was busy; assigned in the next block.
+    int pendingLearnController = -1;
+    // Notes captured in this block, appended to the global model's list once per block.
+    std::array<int, 128> capturedThisBlock {};
+    int numCapturedThisBlock = 0;
 
     juce::MidiBuffer filteredMidi, outputMidi;
     bool bypassedLastBlock = false;

@@ -9,6 +9,9 @@
 
 #include <array>
 
+class LfoData;
+class NqDataModelBase;
+
 // The processor's parameter base: the 17 host parameters with their value-tree state, the three
 // state trees, the unit identifier tables and the parameter accessors.
 class NqParamBase : public juce::MultiTimer,
@@ -35,6 +38,28 @@ public:
 
     // Live unit (and its modulators) -> snapshot 0..7 of the unit in "snapmain".
     void storeUnitSnapshot (int kind, int unit, int snapshot);
+
+    // Snapshot 0..7 of the unit (and its modulators) -> live unit; a snapshot never stored
+    // recalls the defaults.
+    void recallUnitSnapshot (int kind, int unit, int snapshot);
+
+    // Copies one snapshot of a unit onto another snapshot of the same or another unit of the
+    // same kind, in the trees and in the data models (`unitModel` is the model of `kind`).
+    void copyUnitSnapshot (NqDataModelBase& unitModel, LfoData& lfoData, int kind, int sourceUnit,
+                           int destinationUnit, int sourceSnapshot, int destinationSnapshot);
+
+    // destination[newPrefix + name without its first six characters] = value, for every
+    // property of `source`.
+    static void copyPropertiesWithPrefix (const juce::ValueTree& source, juce::ValueTree& destination,
+                                          const juce::String& newPrefix);
+
+    // Host parameters, the first pitch unit, the custom scale keys and the preset name back to
+    // their initial state.
+    void initialiseAll();
+
+    // Runs the snapshot switches still queued, so that an operation on the trees sees each unit
+    // on the snapshot its parameter names. Whatever reads or copies snapshots calls it first.
+    virtual void drainSnapshotQueue() {}
 
     // Restarts one of the processor's one-shot timers; safe on any thread, never blocks there
     // (see TimerRestartRequests).
@@ -97,13 +122,19 @@ protected:
     // Starts the timers that restarts from other threads asked for; called by the pump timer.
     void applyTimerRequests();
 
-    // How often the message thread looks for restarts asked for on other threads.
-    static constexpr int restartPumpIntervalMs = 1;
+    // How often the message thread looks for restarts asked for on other threads. Restarts keep
+    // their deadline, so this only delays work that started off the message thread by at most
+    // this much, while sparing every instance a thousand wake-ups a second.
+    static constexpr int restartPumpIntervalMs = 5;
 
     static constexpr int numTimerIds = restartPumpTimer + 1;
     TimerRestartRequests timerRequests;
 
 private:
+    // The snapshot a unit is on: its host parameter's value, or for units without one the
+    // snapshot its model publishes; -1 for no such unit.
+    int currentSnapshotOf (NqDataModelBase& unitModel, int kind, int unit) const;
+
     juce::AudioProcessorValueTreeState::ParameterLayout createValueTreeState() const;
     void registerParameterListeners();
 };

@@ -15,6 +15,10 @@ void NqMarlov3AudioProcessor::timerCallback (int timerId)
     if (timerId == restartPumpTimer)
     {
         applyTimerRequests();
+
+        for (auto* model : std::initializer_list<SeqDataBase*> { &pitchData, &paramData, &ccData, &octTpData, &ccRackData })
+            model->publishPendingSnapshots();
+
         return;
     }
 
@@ -41,7 +45,7 @@ void NqMarlov3AudioProcessor::timerCallback (int timerId)
         case restoreWindowTimer:     restoreWindowOpen = false; break;
         case midiLearnTimeoutTimer:  midiLearnArmed = false; break;
         case learnQueueTimer:        drainLearnQueue(); break;
-        case settingsSaveTimer:      saveSettings(); break;
+        case settingsSaveTimer:      saveLearnedControllers(); break;
         default: break;
     }
 }
@@ -53,6 +57,10 @@ void NqMarlov3AudioProcessor::toggleModulationRefresh()
 
 void NqMarlov3AudioProcessor::drainSnapshotQueue()
 {
+    // Also run by the state writer and the snapshot copy, possibly on a host thread: the tree
+    // lock keeps two drains from replaying the same switches at once.
+    const juce::ScopedLock treeLock (stateTreeLock);
+
     {
         const juce::ScopedLock sl (processorLock);
         snapshotQueue.takeAll (drainedSnapshotChanges);

@@ -14,11 +14,6 @@ SeqDataBase::SeqDataBase()
         pending = nothingPending;
 }
 
-SeqDataBase::~SeqDataBase()
-{
-    cancelPendingUpdate();
-}
-
 juce::Value SeqDataBase::getUnitSnapshotValue (int unit)
 {
     jassert (juce::isPositiveAndBelow (unit, maxUnits));
@@ -37,10 +32,9 @@ void SeqDataBase::publishUnitSnapshot (int unit, int snapshot)
     }
 
     pendingPublished[(size_t) unit] = snapshot;
-    triggerAsyncUpdate();
 }
 
-void SeqDataBase::handleAsyncUpdate()
+void SeqDataBase::publishPendingSnapshots()
 {
     for (size_t unit = 0; unit < pendingPublished.size(); ++unit)
     {

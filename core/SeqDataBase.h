@@ -10,22 +10,26 @@
 
 // The base of the five unit-kind models. Each unit publishes its current snapshot through a
 // shared Value that the modulator model follows.
-class SeqDataBase : public NqDataModelBase,
-                    private juce::AsyncUpdater
+class SeqDataBase : public NqDataModelBase
 {
 public:
     SeqDataBase();
-    ~SeqDataBase() override;
 
     // A value that shares unit `unit`'s current-snapshot entry (unit 0..3).
     juce::Value getUnitSnapshotValue (int unit);
+
+    // Message thread: publishes the snapshots that setters on other threads recorded. The
+    // processor calls it from its timer pump.
+    void publishPendingSnapshots();
 
     const juce::String msSuffix { "_ms" };
     const juce::String mdSuffix { "_md" };
 
 protected:
-    // Sets the unit's published current snapshot. The setter may run on a host thread; the
-    // Value itself is only touched on the message thread.
+    // Sets the unit's published current snapshot. The setter may run on a host thread, even the
+    // audio thread under automation: there it only records the snapshot, without locking or
+    // allocating, and publishPendingSnapshots passes it on. The Value is only touched on the
+    // message thread.
     void publishUnitSnapshot (int unit, int snapshot);
 
     // The unit addressed by the digit at index 4 of a value name, minus 1, clamped to 0..maxUnit.
@@ -35,8 +39,6 @@ protected:
     static juce::String keyFromName (const juce::String& name);
 
 private:
-    void handleAsyncUpdate() override;
-
     static constexpr int maxUnits = 4;
     std::array<juce::Value, maxUnits> unitSnapshotValues;
     std::array<std::atomic<int>, maxUnits> pendingPublished;

@@ -1,5 +1,8 @@
 #include "core/NqMarlov3AudioProcessor.h"
 
+#include "state/StateTreePaths.h"
+#include "state/StepWindow.h"
+
 void NqMarlov3AudioProcessor::switchUnitSnapshot (int unitNumber, int oldSnapshot, int newSnapshot)
 {
     if (unitNumber < 1 || unitNumber > units::numUnits)
@@ -8,11 +11,55 @@ void NqMarlov3AudioProcessor::switchUnitSnapshot (int unitNumber, int oldSnapsho
     const auto unit = units::kindOfUnitNumber (unitNumber);
     const juce::ScopedLock sl (stateTreeLock);
 
-    // The live values are kept in the snapshot being left. Showing newSnapshot's stored values
-    // in the live trees is snapshot recall's part of the switch.
     storeUnitSnapshot (unit.kind, unit.unitIndex, oldSnapshot);
-    juce::ignoreUnused (newSnapshot);
+    recallUnitSnapshot (unit.kind, unit.unitIndex, newSnapshot);
+    pendingSnapshotOf (unit.kind, unit.unitIndex) = -1;
+}
 
-    if (unit.kind == 0)
-        pitchData.units[(size_t) unit.unitIndex].pendingSnapshot = -1;
+RelaxedAtomic<int32_t>& NqMarlov3AudioProcessor::pendingSnapshotOf (int kind, int unitIndex)
+{
+    switch (kind)
+    {
+        case 1:  return paramData.units[(size_t) unitIndex].pendingSnapshot;
+        case 2:  return ccData.units[(size_t) unitIndex].pendingSnapshot;
+        case 3:  return octTpData.units[0].pendingSnapshot;
+        case 4:  return ccRackData.units[(size_t) unitIndex].pendingSnapshot;
+        default: return pitchData.units[(size_t) unitIndex].pendingSnapshot;
+    }
+}
+
+NqDataModelBase& NqMarlov3AudioProcessor::unitModelOfKind (int kind)
+{
+    switch (kind)
+    {
+        case 1:  return paramData;
+        case 2:  return ccData;
+        case 3:  return octTpData;
+        case 4:  return ccRackData;
+        default: return pitchData;
+    }
+}
+
+void NqMarlov3AudioProcessor::initialiseUnit (int kind, int unit)
+{
+    if (! stepops::isValidUnit (kind, unit))
+        return;
+
+    const juce::ScopedLock sl (stateTreeLock);
+    drainSnapshotQueue();
+
+    const auto modulation = state::liveModulationTree (paramTree, kind, unit);
+
+    if (modulation.isValid())
+        resetUnitModTree (modulation, kind, unit);
+
+    const auto defaults = state::unitDefaultTree (snapTree, kind, unit);
+
+    if (defaults.isValid())
+        copyMatchingProperties (defaults.createCopy(), state::liveUnitTree (paramTree, kind, unit));
+
+    // Snapshot "snap1" onto the seven others; when it is the current one, the reset live unit
+    // is stored into it first.
+    for (int snapshot = 1; snapshot < state::numSnapshots; ++snapshot)
+        copyUnitSnapshot (unitModelOfKind (kind), lfoData, kind, unit, unit, 0, snapshot);
 }

@@ -29,6 +29,10 @@ void NqMarlov3AudioProcessor::loadStateFromXml (juce::XmlElement* xml, const juc
 {
     const juce::ScopedLock sl (stateTreeLock);
 
+    // A switch queued before the load belongs to the state being replaced; run after it, it
+    // would move the loaded unit to a snapshot its parameter no longer names.
+    drainSnapshotQueue();
+
     if (xml != nullptr && xml->hasTagName (stateRootTag))
         applyStateDocument (*xml, presetName);
 

@@ -24,6 +24,16 @@ juce::ValueTree unitSnapshotContainer (const juce::ValueTree& snapTree, int kind
     return snapTree.getChildWithName (units::unitId (kind, unitIndex));
 }
 
+juce::ValueTree unitDefaultTree (const juce::ValueTree& snapTree, int kind, int unitIndex)
+{
+    return unitSnapshotContainer (snapTree, kind, unitIndex).getChildWithName ("snapdef");
+}
+
+juce::ValueTree defaultModulatorTree (const juce::ValueTree& snapTree)
+{
+    return snapTree.getChildWithName ("modsnapmain").getChildWithName ("moddef");
+}
+
 juce::ValueTree modulatorSnapshotTree (const juce::ValueTree& snapTree, int kind, int unitIndex, int snapshot)
 {
     const auto unitTree = "seqmodtree" + juce::String (units::flatIndex (kind, unitIndex) + 1);

@@ -21,6 +21,12 @@ juce::ValueTree liveModulationTree (const juce::ValueTree& paramTree, int kind, 
 // "snapmain" / unit id.
 juce::ValueTree unitSnapshotContainer (const juce::ValueTree& snapTree, int kind, int unitIndex);
 
+// "snapmain" / unit id / "snapdef": the unit's defaults.
+juce::ValueTree unitDefaultTree (const juce::ValueTree& snapTree, int kind, int unitIndex);
+
+// "snapmain" / "modsnapmain" / "moddef": the default modulator, bare field names.
+juce::ValueTree defaultModulatorTree (const juce::ValueTree& snapTree);
+
 // "snapmain" / "modsnapmain" / "seqmodtree" + (flat unit index + 1) / "snap" + (snapshot + 1).
 juce::ValueTree modulatorSnapshotTree (const juce::ValueTree& snapTree, int kind, int unitIndex, int snapshot);
 } // namespace state

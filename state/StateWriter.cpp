@@ -6,6 +6,10 @@
 void NqMarlov3AudioProcessor::saveStateToXml (juce::XmlElement& xml, const juce::String& presetName)
 {
     const juce::ScopedLock sl (stateTreeLock);
+
+    // A switch still queued would otherwise store the old snapshot's live values into the new one.
+    drainSnapshotQueue();
+
     treeListenerSuspended = true;
     stateLoading = true;
 

@@ -40,6 +40,10 @@ void NqMarlov3AudioProcessor::applyUnitPresetTree (const juce::ValueTree& preset
 {
     const juce::ScopedLock sl (stateTreeLock);
 
+    // A switch queued before would, run afterwards, store the preset's live values over one of
+    // the snapshots it brought.
+    drainSnapshotQueue();
+
     if (! stepops::isValidUnit (kind, unit)
         || ! fitsUnit (preset, units::keyPrefix (kind, unit), state::liveUnitTree (paramTree, kind, unit)))
         return;

@@ -19,6 +19,9 @@ void NqMarlov3AudioProcessor::buildUnitPresetTree (juce::ValueTree& preset, int 
 {
     const juce::ScopedLock sl (stateTreeLock);
 
+    // A switch still queued would otherwise store the old snapshot's live values into the new one.
+    drainSnapshotQueue();
+
     if (! stepops::isValidUnit (kind, unit))
         return;
 

@@ -158,17 +158,6 @@ void NqCLAF_FlatMenu::positionComboBoxText (juce::ComboBox& box, juce::Label& la
 
 // NqCLAF_EventMenu --------------------------------------------------------------------------------
 
-void NqCLAF_EventMenu::drawComboBox (juce::Graphics& g, int width, int height, bool, int buttonX, int buttonY,
-                                     int buttonW, int buttonH, juce::ComboBox& box)
-{
-    drawFlatMenuBox (g, width, height, buttonX, buttonY, buttonW, buttonH, box);
-}
-
-juce::Font NqCLAF_EventMenu::getComboBoxFont (juce::ComboBox& box)
-{
-    return propertyFaceFont (box, "Medium");
-}
-
 void NqCLAF_EventMenu::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
 {
     placeLabel (box, label, getComboBoxFont (box), arrowSizePlacement (box, 0, 0.1, 0.5f));
@@ -279,22 +268,6 @@ void NqCLAF_ChordNoteMenu::drawLabel (juce::Graphics& g, juce::Label& label)
 }
 
 // NqCLAF_ChordNoteMenu2 ---------------------------------------------------------------------------
-
-void NqCLAF_ChordNoteMenu2::drawComboBox (juce::Graphics& g, int width, int height, bool, int, int, int, int,
-                                          juce::ComboBox& box)
-{
-    drawChordNoteBox (g, width, height, box);
-}
-
-juce::Font NqCLAF_ChordNoteMenu2::getComboBoxFont (juce::ComboBox& box)
-{
-    return chordNoteFont (box);
-}
-
-void NqCLAF_ChordNoteMenu2::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
-{
-    placeChordNoteLabel (box, label);
-}
 
 void NqCLAF_ChordNoteMenu2::drawLabel (juce::Graphics& g, juce::Label& label)
 {

@@ -24,12 +24,9 @@ public:
 
 // Drawn as NqCLAF_FlatMenu; the label starts at x 0, "arrowsize" defaults to 0.1 and long text is
 // squeezed to no less than half its width.
-class NqCLAF_EventMenu : public NqCLAF_Base
+class NqCLAF_EventMenu : public NqCLAF_FlatMenu
 {
 public:
-    void drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int buttonX, int buttonY,
-                       int buttonW, int buttonH, juce::ComboBox& box) override;
-    juce::Font getComboBoxFont (juce::ComboBox& box) override;
     void positionComboBoxText (juce::ComboBox& box, juce::Label& label) override;
 };
 
@@ -81,13 +78,9 @@ public:
 
 // As NqCLAF_ChordNoteMenu, but a note name of two to four characters is split over two lines
 // ("F#3" shows F# over 3); longer names draw nothing.
-class NqCLAF_ChordNoteMenu2 : public NqCLAF_Base
+class NqCLAF_ChordNoteMenu2 : public NqCLAF_ChordNoteMenu
 {
 public:
-    void drawComboBox (juce::Graphics& g, int width, int height, bool isButtonDown, int buttonX, int buttonY,
-                       int buttonW, int buttonH, juce::ComboBox& box) override;
-    juce::Font getComboBoxFont (juce::ComboBox& box) override;
-    void positionComboBoxText (juce::ComboBox& box, juce::Label& label) override;
     void drawLabel (juce::Graphics& g, juce::Label& label) override;
 };
 

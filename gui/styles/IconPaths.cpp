@@ -1,170 +1,14 @@
 #include "gui/styles/IconPaths.h"
 
-#include <vector>
+#include "gui/styles/IconShapes.h"
 
 namespace nq::icons
 {
 namespace
 {
+using namespace nq::shapes;
+
 constexpr float pi = juce::MathConstants<float>::pi;
-
-using Point = juce::Point<float>;
-
-std::vector<juce::Path> subPathsOf (const juce::Path& path)
-{
-    std::vector<juce::Path> parts;
-    juce::Path::Iterator it (path);
-
-    while (it.next())
-    {
-        if (it.elementType == juce::Path::Iterator::startNewSubPath || parts.empty())
-            parts.emplace_back();
-
-        auto& part = parts.back();
-
-        switch (it.elementType)
-        {
-            case juce::Path::Iterator::startNewSubPath: part.startNewSubPath (it.x1, it.y1); break;
-            case juce::Path::Iterator::lineTo:          part.lineTo (it.x1, it.y1); break;
-            case juce::Path::Iterator::quadraticTo:     part.quadraticTo (it.x1, it.y1, it.x2, it.y2); break;
-            case juce::Path::Iterator::cubicTo:         part.cubicTo (it.x1, it.y1, it.x2, it.y2, it.x3, it.y3); break;
-            case juce::Path::Iterator::closePath:       part.closeSubPath(); break;
-            default: break;
-        }
-    }
-
-    return parts;
-}
-
-// Positive for a sub-path that runs clockwise on screen (y grows downwards).
-float signedArea (const juce::Path& subPath)
-{
-    juce::PathFlatteningIterator it (subPath);
-    double twiceArea = 0.0;
-
-    while (it.next())
-        twiceArea += (double) it.x1 * it.y2 - (double) it.x2 * it.y1;
-
-    return (float) (twiceArea * 0.5);
-}
-
-// The same closed outline traversed the other way round.
-juce::Path reversed (const juce::Path& subPath)
-{
-    struct Segment
-    {
-        juce::Path::Iterator::PathElementType type;
-        Point start, control1, control2, end;
-    };
-
-    std::vector<Segment> segments;
-    Point current, subPathStart;
-    juce::Path::Iterator it (subPath);
-
-    const auto add = [&] (Segment segment) {
-        segments.push_back (segment);
-        current = segment.end;
-    };
-
-    while (it.next())
-    {
-        switch (it.elementType)
-        {
-            case juce::Path::Iterator::startNewSubPath:
-                current = subPathStart = { it.x1, it.y1 };
-                break;
-            case juce::Path::Iterator::lineTo:
-                add ({ it.elementType, current, {}, {}, { it.x1, it.y1 } });
-                break;
-            case juce::Path::Iterator::quadraticTo:
-                add ({ it.elementType, current, { it.x1, it.y1 }, {}, { it.x2, it.y2 } });
-                break;
-            case juce::Path::Iterator::cubicTo:
-                add ({ it.elementType, current, { it.x1, it.y1 }, { it.x2, it.y2 }, { it.x3, it.y3 } });
-                break;
-            case juce::Path::Iterator::closePath:
-                if (current != subPathStart)
-                    add ({ juce::Path::Iterator::lineTo, current, {}, {}, subPathStart });
-                break;
-            default:
-                break;
-        }
-    }
-
-    juce::Path result;
-
-    if (segments.empty())
-        return result;
-
-    result.startNewSubPath (segments.back().end);
-
-    for (auto s = segments.rbegin(); s != segments.rend(); ++s)
-    {
-        if (s->type == juce::Path::Iterator::quadraticTo)
-            result.quadraticTo (s->control1, s->start);
-        else if (s->type == juce::Path::Iterator::cubicTo)
-            result.cubicTo (s->control2, s->control1, s->start);
-        else
-            result.lineTo (s->start);
-    }
-
-    result.closeSubPath();
-    return result;
-}
-
-// Appends every sub-path of `part` running one way: clockwise parts add up (overlaps stay filled),
-// counter-clockwise parts cut holes into the parts around them.
-void addOriented (juce::Path& icon, const juce::Path& part, bool clockwise)
-{
-    for (const auto& subPath : subPathsOf (part))
-        icon.addPath ((signedArea (subPath) > 0.0f) == clockwise ? subPath : reversed (subPath));
-}
-
-void addSolid (juce::Path& icon, const juce::Path& part) { addOriented (icon, part, true); }
-void addHole (juce::Path& icon, const juce::Path& part)  { addOriented (icon, part, false); }
-
-juce::Path normalisedTo (juce::Path path, juce::Rectangle<float> box)
-{
-    path.applyTransform (path.getTransformToScaleToFit (box, false));
-    return path;
-}
-
-juce::Path roundedRect (float x, float y, float w, float h, float corner)
-{
-    juce::Path path;
-    path.addRoundedRectangle (x, y, w, h, corner);
-    return path;
-}
-
-juce::Path rect (float x, float y, float w, float h)
-{
-    juce::Path path;
-    path.addRectangle (x, y, w, h);
-    return path;
-}
-
-juce::Path circle (float cx, float cy, float radius)
-{
-    juce::Path path;
-    path.addEllipse (cx - radius, cy - radius, 2.0f * radius, 2.0f * radius);
-    return path;
-}
-
-juce::Path polygon (std::initializer_list<Point> points)
-{
-    juce::Path path;
-
-    for (const auto& p : points)
-    {
-        if (&p == points.begin())
-            path.startNewSubPath (p);
-        else
-            path.lineTo (p);
-    }
-
-    path.closeSubPath();
-    return path;
-}
 
 // A bar of the given width from a to b with semicircular ends.
 juce::Path capsule (Point a, Point b, float width)
@@ -176,42 +20,9 @@ juce::Path capsule (Point a, Point b, float width)
     return path;
 }
 
-// A band between two concentric circles from one angle clockwise to another (angles clockwise from
-// twelve o'clock, from < to), with square or semicircular ends.
-juce::Path arcBand (Point centre, float innerRadius, float outerRadius, float from, float to, bool roundEnds)
-{
-    const auto halfWidth = (outerRadius - innerRadius) * 0.5f;
-    const auto middle = (outerRadius + innerRadius) * 0.5f;
-    const auto endCentre = [&] (float angle) { return centre.getPointOnCircumference (middle, angle); };
-
-    juce::Path band;
-    band.addCentredArc (centre.x, centre.y, outerRadius, outerRadius, 0.0f, from, to, true);
-
-    if (roundEnds)
-        band.addCentredArc (endCentre (to).x, endCentre (to).y, halfWidth, halfWidth, 0.0f, to, to + pi);
-    else
-        band.lineTo (centre.getPointOnCircumference (innerRadius, to));
-
-    band.addCentredArc (centre.x, centre.y, innerRadius, innerRadius, 0.0f, to, from);
-
-    if (roundEnds)
-        band.addCentredArc (endCentre (from).x, endCentre (from).y, halfWidth, halfWidth, 0.0f, from + pi, from + 2.0f * pi);
-
-    band.closeSubPath();
-    return band;
-}
-
 juce::Path chevronPointingLeft()
 {
-    juce::Path centreLine;
-    centreLine.startNewSubPath (300.0f, 48.0f);
-    centreLine.lineTo (48.0f, 291.0f);
-    centreLine.lineTo (300.0f, 534.0f);
-
-    juce::Path outline;
-    juce::PathStrokeType (96.0f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
-        .createStrokedPath (outline, centreLine);
-    return outline;
+    return strokeOutline (openPolyline ({ { 300.0f, 48.0f }, { 48.0f, 291.0f }, { 300.0f, 534.0f } }), 96.0f, true);
 }
 
 juce::Path thinArrow (std::initializer_list<Point> points, juce::Rectangle<float> box)

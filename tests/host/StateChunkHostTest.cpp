@@ -108,6 +108,7 @@ TEST_P (StateThroughHost, RoundTripGivesTheSameDocumentAndTheSameNotes)
 
     const auto notes = renderBars (*plugin, 4);
     const auto freshNotes = renderBars (*fresh, 4);
+    EXPECT_GE (notes.size(), 32u);
     EXPECT_TRUE (sameEvents (notes, freshNotes)) << notes.size() << " vs " << freshNotes.size();
 }
 

@@ -67,19 +67,6 @@ inline juce::Image draw (StyleSource source, const Drawn& d, juce::Colour textOf
     return nqrender::renderWithStyle (button, *held.style, d.width, d.height, properties, d.scale);
 }
 
-inline bool sameImage (const juce::Image& a, const juce::Image& b)
-{
-    if (a.getBounds() != b.getBounds())
-        return false;
-
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
-}
-
 // Pixels in the area that are close to the colour, within a tolerance per channel.
 inline int countNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance = 2)
 {

@@ -40,6 +40,21 @@ inline bool isFullyTransparent (const juce::Image& image)
     return isFullyTransparent (image, image.getBounds());
 }
 
+inline bool sameInside (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+
+    return true;
+}
+
+inline bool sameImage (const juce::Image& a, const juce::Image& b)
+{
+    return a.getBounds() == b.getBounds() && sameInside (a, b, a.getBounds());
+}
+
 // Readable names for table-driven tests: the case's description with non-identifier characters dropped.
 struct CaseNameFromDescription
 {

@@ -4,8 +4,55 @@
 #include <juce_events/juce_events.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdlib>
+#include <iostream>
+
+namespace
+{
+// Every plug-in instance reads (and may write) the per-user settings file under the home
+// folder; the tests get a home folder of their own, made before JUCE resolves any folder.
+// (Windows takes these folders from the shell, not from the environment.)
+struct TemporaryHome
+{
+    TemporaryHome()
+    {
+       #if ! JUCE_WINDOWS
+        // mkdtemp makes the folder atomically: test processes run in parallel.
+        auto pattern = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                           .getChildFile ("nq-test-home-XXXXXX").getFullPathName().toStdString();
+
+        if (mkdtemp (pattern.data()) != nullptr)
+        {
+            folder = juce::File (pattern);
+            made = true;
+            setenv ("HOME", pattern.c_str(), 1);
+        }
+       #endif
+    }
+
+    ~TemporaryHome()
+    {
+        if (made)
+            folder.deleteRecursively();
+    }
+
+    juce::File folder;
+    bool made = false;
+};
+} // namespace
+
 int main (int argc, char** argv)
 {
+    const TemporaryHome home;
+
+   #if ! JUCE_WINDOWS
+    if (! home.made)
+    {
+        std::cerr << "cannot make a temporary home folder\n";
+        return 1;
+    }
+   #endif
+
     ::testing::InitGoogleTest (&argc, argv);
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
 TEST (HostParameterTable, RowsAndLookups)
 {
@@ -160,4 +161,18 @@ TEST (ProcessorLifecycle, BusLayouts)
     EXPECT_EQ (processor.getBusCount (true), 0);
     EXPECT_EQ (processor.getBus (false, 0)->getName(), "Output");
     EXPECT_TRUE (std::isinf (processor.getTailLengthSeconds()));
+}
+
+TEST (ProcessorLifecycle, SnapshotAutomatedOffTheMessageThreadIsPublishedByTheMessageThread)
+{
+    NqMarlov3AudioProcessor processor;
+
+    std::thread automation ([&] { processor.parameterChanged ("p1m11_snp", 4.0f); });
+    automation.join();
+
+    EXPECT_EQ (processor.pitchData.units[0].snp, 4);
+    EXPECT_EQ ((int) processor.lfoData.currentSnapshot[0].getValue(), 0);
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    EXPECT_EQ ((int) processor.lfoData.currentSnapshot[0].getValue(), 4);
 }

@@ -336,8 +336,8 @@ TEST_P (StepGlyphs, NameSelectsAClampedGlyph)
 {
     const auto& c = GetParam();
     const auto image = renderNamed (c.name);
-    EXPECT_TRUE (sameImages (image, renderNamed (c.sameAs))) << c.description;
-    EXPECT_FALSE (sameImages (image, renderNamed (c.differentFrom))) << c.description;
+    EXPECT_TRUE (sameImage (image, renderNamed (c.sameAs))) << c.description;
+    EXPECT_FALSE (sameImage (image, renderNamed (c.differentFrom))) << c.description;
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -397,7 +397,7 @@ TEST_P (RadiusCache, CachedKnobStylesNeverShowAnotherKnobsGeometryOrGradient)
     const auto afterOther = draw (shared, c.secondSize, c.secondThumb);
 
     const auto fresh = freshStyle (c.kind);
-    EXPECT_TRUE (sameImages (afterOther, draw (*fresh, c.secondSize, c.secondThumb))) << c.description;
+    EXPECT_TRUE (sameImage (afterOther, draw (*fresh, c.secondSize, c.secondThumb))) << c.description;
 }
 
 const juce::Colour blue (0xff3050e0), orange (0xffe08030);
@@ -435,15 +435,15 @@ TEST_F (GuiTest, DepthKnobShowsAddIconSourceNumberOrBlinkDisc)
     const auto sourceFour = draw ([] (juce::Slider& s) { s.getProperties().set ("modsrc", "4"); });
     const auto sourceHuge = draw ([] (juce::Slider& s) { s.getProperties().set ("modsrc", "99999999999"); });
     const auto sourceEight = draw ([] (juce::Slider& s) { s.getProperties().set ("modsrc", "8"); });
-    EXPECT_FALSE (sameImages (sourceThree, sourceFour));
-    EXPECT_TRUE (sameImages (sourceHuge, sourceEight));
+    EXPECT_FALSE (sameImage (sourceThree, sourceFour));
+    EXPECT_TRUE (sameImage (sourceHuge, sourceEight));
 
     const auto blink = draw ([] (juce::Slider& s) {
         s.getProperties().set ("modsrc", "3");
         s.getProperties().set ("indicator", 1);
     });
     const auto blinkWithoutSource = draw ([] (juce::Slider& s) { s.getProperties().set ("indicator", 1); });
-    EXPECT_TRUE (sameImages (blink, blinkWithoutSource)) << "the blink phase ignores the source";
+    EXPECT_TRUE (sameImage (blink, blinkWithoutSource)) << "the blink phase ignores the source";
 }
 
 //==============================================================================

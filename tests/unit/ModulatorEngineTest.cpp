@@ -426,12 +426,13 @@ TEST (ModulatorEngine, linearSampleAndHoldGlidesToTheNewValueOverOneCycle)
     const auto out = sampleAndHold (h, 1).render (0, 30);
 
     // After the first trigger the glide lasts one cycle, so the output moves on (almost) every
-    // sample and never jumps.
+    // sample and never jumps: a step is at most the full range over one cycle, give or take the
+    // cycle's rounding to whole samples and the float ramp (the random values vary per run).
     const auto changes = changesOf (out);
     ASSERT_FALSE (changes.empty());
     const size_t first = changes.front();
     for (size_t i = first + 1; i < out.size(); ++i)
-        ASSERT_LE (std::abs (out[i] - out[i - 1]), 1.0f / 2400.0f + 1.0e-5f) << i;
+        ASSERT_LE (std::abs (out[i] - out[i - 1]), 1.05f / 2400.0f) << i;
     EXPECT_GT (changes.size(), out.size() - first - 20);
 }
 

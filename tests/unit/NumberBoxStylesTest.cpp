@@ -106,7 +106,7 @@ TEST_P (NumberBoxText, DrawsTheSlidersOwnTextInPlace)
             nq::drawFittedTextLine (g, t.text, face, t.area, fontSize, textColour, t.justification.getFlags());
     });
 
-    EXPECT_TRUE (styletest::sameImages (image, expected));
+    EXPECT_TRUE (sameImage (image, expected));
 }
 
 // In a 60 x 20 box the centre box keeps a margin of 6, the SEQ1 box a margin of 3 and the right
@@ -140,7 +140,7 @@ TEST_F (NumberBoxTest, DisabledNumberBoxesDrawNoTextAndNoBar)
         const auto image = nqrender::renderWithStyle (slider, sharedStyle (style), boxWidth, boxHeight,
                                                       { { "barflag", 1 } });
         const auto blank = nqrender::renderDrawing (boxWidth, boxHeight, [] (juce::Graphics& g) { g.fillAll (background); });
-        EXPECT_TRUE (styletest::sameImages (image, blank));
+        EXPECT_TRUE (sameImage (image, blank));
     }
 }
 
@@ -292,12 +292,12 @@ TEST_F (GuiTest, ChannelBoxGlyphs)
             g.fillPath (glyph, glyph.getTransformToScaleToFit ({ 5, 5, 30, 10 }, true, juce::Justification::centred));
         });
 
-        EXPECT_TRUE (styletest::sameImages (renderChannelBox (style.get(), c.value, 1.0e9), expected)) << c.value;
+        EXPECT_TRUE (sameImage (renderChannelBox (style.get(), c.value, 1.0e9), expected)) << c.value;
     }
 
     const auto disabled = renderChannelBox (style.get(), 5.0, 16.0, false);
     const auto blank = nqrender::renderDrawing (40, 20, [] (juce::Graphics& g) { g.fillAll (background); });
-    EXPECT_TRUE (styletest::sameImages (disabled, blank)) << "a disabled channel box shows no glyph";
+    EXPECT_TRUE (sameImage (disabled, blank)) << "a disabled channel box shows no glyph";
 }
 
 TEST_F (GuiTest, MasterChannelBoxNumbers)
@@ -314,7 +314,7 @@ TEST_F (GuiTest, MasterChannelBoxNumbers)
         });
 
         for (const bool enabled : { true, false })
-            EXPECT_TRUE (styletest::sameImages (renderChannelBox (style.get(), c.value, 300.0, enabled), expected))
+            EXPECT_TRUE (sameImage (renderChannelBox (style.get(), c.value, 300.0, enabled), expected))
                 << c.value << (enabled ? " enabled" : " disabled");
     }
 }

@@ -199,8 +199,8 @@ TEST_P (SliderStepGlyphs, NameSelectsAClampedGlyph)
 {
     const auto& c = GetParam();
     const auto image = renderNamed (c.name);
-    EXPECT_TRUE (sameImages (image, renderNamed (c.sameAs))) << c.description;
-    EXPECT_FALSE (sameImages (image, renderNamed (c.differentFrom))) << c.description;
+    EXPECT_TRUE (sameImage (image, renderNamed (c.sameAs))) << c.description;
+    EXPECT_FALSE (sameImage (image, renderNamed (c.differentFrom))) << c.description;
 }
 
 INSTANTIATE_TEST_SUITE_P (

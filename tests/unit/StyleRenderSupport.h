@@ -56,19 +56,4 @@ inline juce::Point<float> onCircle (juce::Point<float> centre, float radius, flo
 {
     return centre.getPointOnCircumference (radius, angle);
 }
-
-inline bool sameInside (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
-{
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                return false;
-
-    return true;
-}
-
-inline bool sameImages (const juce::Image& a, const juce::Image& b)
-{
-    return a.getBounds() == b.getBounds() && sameInside (a, b, a.getBounds());
-}
 } // namespace styletest

@@ -105,6 +105,8 @@ TEST_F (UnitPreset, BuildThenApplyOnAFreshInstanceGivesTheSameUnit)
 
 TEST_F (UnitPreset, PresetNamesCarryNoUnitAndTheCurrentSnapshotIsStoredFirst)
 {
+    // The switch to snapshot 5 is still queued: it runs before the build, so the live edits stay
+    // with snapshot 1 and the unit shows snapshot 5, never stored, with its defaults.
     source.setParameterValue (snapshotParameter, 4.0f);
     const auto preset = buildPreset (source);
 
@@ -112,15 +114,16 @@ TEST_F (UnitPreset, PresetNamesCarryNoUnitAndTheCurrentSnapshotIsStoredFirst)
     EXPECT_EQ (preset.getNumChildren(), 3);
     EXPECT_EQ (preset.getChild (0).getType().toString(), "mainparams");
     EXPECT_EQ (mainparams.getNumProperties(), liveUnit (source).getNumProperties());
-    EXPECT_EQ (text (mainparams, "vel3"), "77.0");
+    EXPECT_EQ (text (mainparams, "vel3"), "100.0");
 
     const auto snap5 = preset.getChildWithName ("snapmain").getChildWithName ("snap5");
     expectSameProperties (mainparams, snap5, "snap5");
+    EXPECT_EQ (text (preset.getChildWithName ("snapmain").getChildWithName ("snap1"), "vel3"), "77.0");
     EXPECT_EQ (text (preset.getChildWithName ("snapmain").getChildWithName ("snap3"), "vel3"), "55.0");
     EXPECT_EQ (preset.getChildWithName ("snapmain").getChildWithName ("snap2").getNumProperties(), 0);
 
     const auto mod3 = preset.getChildWithName ("modmain").getChildWithName ("mod3");
-    EXPECT_EQ (text (mod3, "kfr"), "0.25");
+    EXPECT_EQ (text (mod3, "kfr"), "0.5");
     EXPECT_EQ (mod3.getNumProperties(), liveModulator (source, 3).getNumProperties());
 }
 

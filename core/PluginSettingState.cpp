@@ -1,0 +1,232 @@
+#include "core/PluginSettingState.h"
+
+#include <cmath>
+
+namespace
+{
+const char* const productFolder = "Norquill/NQ-KELVO free/";
+
+juce::String documentsPath (const juce::String& relativePath)
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+        .getChildFile (productFolder + relativePath)
+        .getFullPathName();
+}
+} // namespace
+
+const std::array<PluginSettingState::KindFolder, 8> PluginSettingState::kindFolders { {
+    { &PluginSettingState::scalePresetFolder, "preset_scale", "presetLocation_scale" },
+    { &PluginSettingState::chordPresetFolder, "preset_chord", "presetLocation_chord" },
+    { &PluginSettingState::customChordPresetFolder, "preset_customchord", "presetLocation_customchord" },
+    { &PluginSettingState::pitchSeqPresetFolder, "preset_pchseq", nullptr },
+    { &PluginSettingState::paramSeqPresetFolder, "preset_prmseq", nullptr },
+    { &PluginSettingState::ccSeqPresetFolder, "preset_ccseq", nullptr },
+    { &PluginSettingState::octTpSeqPresetFolder, "preset_octseq", nullptr },
+    { &PluginSettingState::ccRackPresetFolder, "preset_ccrk", nullptr } } };
+
+PluginSettingState::PluginSettingState (juce::CriticalSection& lockForMidiMap)
+    : scalePresetFolder (documentsPath ("Scale")),
+      chordPresetFolder (documentsPath ("Chord")),
+      customChordPresetFolder (documentsPath ("Custom Chord")),
+      pitchSeqPresetFolder (documentsPath ("SEQ Unit/Pitch SEQ")),
+      paramSeqPresetFolder (documentsPath ("SEQ Unit/Param SEQ")),
+      ccSeqPresetFolder (documentsPath ("SEQ Unit/CC SEQ")),
+      octTpSeqPresetFolder (documentsPath ("SEQ Unit/OctTp SEQ")),
+      ccRackPresetFolder (documentsPath ("SEQ Unit/CC Rack")),
+      presetFolder (juce::String()),
+      midiMapLock (lockForMidiMap)
+{
+}
+
+// A chooser still open closes with it; nothing is saved here.
+PluginSettingState::~PluginSettingState() = default;
+
+juce::String PluginSettingState::defaultPresetFolder()
+{
+    return documentsPath ("KELVO free Preset");
+}
+
+juce::PropertiesFile::Options PluginSettingState::settingsFileOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "NQ-KELVO free";
+    options.filenameSuffix = "ini";
+    // A full path: JUCE would otherwise put the folder under the home folder on Linux.
+    options.folderName = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                             .getChildFile ("Norquill")
+                             .getFullPathName();
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    options.doNotSave = false;
+    options.millisecondsBeforeSaving = 3000;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.processLock = nullptr;
+    return options;
+}
+
+juce::String PluginSettingState::midiMapKey (int controller)
+{
+    return "midimap" + juce::String (controller + 1);
+}
+
+float PluginSettingState::limitScaleFactor (double factor)
+{
+    // A value that is not a number reads as the smallest factor, as a non-numeric text does.
+    if (! std::isfinite (factor))
+        return minWindowScaleFactor;
+
+    return juce::jlimit (minWindowScaleFactor, maxWindowScaleFactor, (float) factor);
+}
+
+juce::PropertiesFile* PluginSettingState::openSettingsFile()
+{
+    appProperties.setStorageParameters (settingsFileOptions());
+    return appProperties.getUserSettings();
+}
+
+//==============================================================================
+void PluginSettingState::loadSettings()
+{
+    auto* file = openSettingsFile();
+
+    if (file == nullptr)
+        return;
+
+    presetFolder = file->getValue ("presetLocation", defaultPresetFolder());
+
+    for (const auto& folder : kindFolders)
+        this->*folder.member = file->getValue (folder.key, this->*folder.member);
+
+    openGlOn = file->getBoolValue ("openglonoff", false);
+
+    const int width = file->getIntValue ("window_width", defaultWindowWidth);
+    const int height = file->getIntValue ("window_height", defaultWindowHeight);
+    windowScaleFactor = limitScaleFactor (file->getDoubleValue ("window_scalefactor", 1.0));
+    resizeRightCorner = file->getBoolValue ("resize_rightcorner", true);
+    setWindowSize (width, height);
+
+    for (const auto& folder : kindFolders)
+        if (folder.legacyKey != nullptr)
+            this->*folder.member = file->getValue (folder.legacyKey, this->*folder.member);
+
+    std::array<juce::String, numControllers> loadedMap;
+
+    for (int controller = 0; controller < numControllers; ++controller)
+        loadedMap[(size_t) controller] = file->getValue (midiMapKey (controller));
+
+    {
+        const juce::ScopedLock sl (midiMapLock);
+        midiMap.swap (loadedMap);
+    }
+
+    skinMode = file->getIntValue ("skinmode", 0);
+}
+
+void PluginSettingState::saveSettings()
+{
+    auto* file = openSettingsFile();
+
+    if (file == nullptr)
+        return;
+
+    const bool sizeKnown = windowWidth >= 1;
+
+    file->setValue ("presetLocation", presetFolder.toString());
+    file->setValue ("openglonoff", openGlOn);
+    file->setValue ("window_width", sizeKnown ? windowWidth : defaultWindowWidth);
+    file->setValue ("window_height", sizeKnown ? windowHeight : defaultWindowHeight);
+    file->setValue ("window_scalefactor", (double) limitScaleFactor (windowScaleFactor));
+    file->setValue ("resize_rightcorner", resizeRightCorner);
+    file->setValue ("skinmode", skinMode);
+
+    for (const auto& folder : kindFolders)
+    {
+        file->setValue (folder.key, this->*folder.member);
+
+        // The legacy key was taken over on load; left in the file it would override the
+        // folder saved under the current key at every later load.
+        if (folder.legacyKey != nullptr)
+            file->removeValue (folder.legacyKey);
+    }
+
+    std::array<juce::String, numControllers> mapCopy;
+
+    {
+        const juce::ScopedLock sl (midiMapLock);
+        mapCopy = midiMap;
+    }
+
+    for (int controller = 0; controller < numControllers; ++controller)
+        file->setValue (midiMapKey (controller), mapCopy[(size_t) controller]);
+
+    file->saveIfNeeded();
+}
+
+//==============================================================================
+void PluginSettingState::setPresetFolder (const juce::String& path)
+{
+    presetFolder = path;
+    saveSettings();
+}
+
+void PluginSettingState::setCurrentPresetFile (const juce::String& path)
+{
+    currentPresetFile = path;
+}
+
+void PluginSettingState::setCurrentPresetName (const juce::String& name)
+{
+    currentPresetName = name;
+}
+
+void PluginSettingState::setCurrentPresetFolder (const juce::String& path)
+{
+    currentPresetFolder = path;
+}
+
+void PluginSettingState::choosePresetFolder()
+{
+    const auto start = juce::File (presetFolder.toString()).getParentDirectory();
+    folderChooser = std::make_unique<juce::FileChooser> ("Select Preset Folder of NQ-KELVO free", start,
+                                                         juce::String(), true);
+
+    folderChooser->launchAsync (juce::FileBrowserComponent::canSelectDirectories,
+                                [this] (const juce::FileChooser& chooser) { presetFolderChosen (chooser.getResult()); });
+}
+
+void PluginSettingState::presetFolderChosen (const juce::File& folder)
+{
+    if (folder == juce::File())
+        return;
+
+    presetFolder = folder.getFullPathName();
+    saveSettings();
+}
+
+void PluginSettingState::setWindowSize (int width, int height)
+{
+    if (width == windowWidth)
+        return;
+
+    windowWidth = width;
+    windowHeight = height;
+}
+
+void PluginSettingState::setWindowScaleFactor (float factor)
+{
+    if (factor == windowScaleFactor)
+        return;
+
+    windowScaleFactor = factor;
+    saveSettings();
+}
+
+void PluginSettingState::setResizeRightCorner (bool on)
+{
+    if (on == resizeRightCorner)
+        return;
+
+    resizeRightCorner = on;
+    saveSettings();
+}

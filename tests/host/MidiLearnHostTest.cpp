@@ -1,0 +1,52 @@
+#include "support/LoadedPlugin.h"
+#include "support/SettingsFile.h"
+
+namespace
+{
+constexpr int swingIndex = 3;
+constexpr int globalOctIndex = 4;
+
+struct LearntControllers : ::testing::TestWithParam<PluginFormat>
+{
+    ~LearntControllers() override { settingsfile::remove(); }
+};
+
+bool runMessagesUntil (const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 2000 && ! done(); waited += 5)
+        PluginRunner::pumpMessages (5);
+
+    return done();
+}
+} // namespace
+
+// The user learnt controllers in an earlier session: a new instance follows them.
+TEST_P (LearntControllers, NewInstanceFollowsTheControllersOfTheSettingsFile)
+{
+    settingsfile::write ({ { "midimap12", "p0_swing" }, { "midimap2", "p0_goct" }, { "midimap3", "no_parameter" } });
+
+    auto plugin = loadBuiltPlugin (GetParam());
+    ASSERT_NE (plugin, nullptr);
+    auto& parameters = plugin->getParameters();
+
+    SimulatedTransport::Settings stopped;
+    stopped.playing = false;
+    SimulatedTransport transport (stopped);
+
+    PluginRunner::render (*plugin, transport, 1024, fixedBlocks (512),
+                          [] (juce::int64 blockStart, SimulatedTransport&, juce::MidiBuffer& input)
+                          {
+                              if (blockStart == 0)
+                              {
+                                  input.addEvent (juce::MidiMessage::controllerEvent (1, 11, 127), 0);
+                                  input.addEvent (juce::MidiMessage::controllerEvent (1, 1, 0), 1);
+                                  input.addEvent (juce::MidiMessage::controllerEvent (1, 2, 64), 2);
+                              }
+                          });
+
+    EXPECT_TRUE (runMessagesUntil ([&] { return parameters[swingIndex]->getValue() == 1.0f; }));
+    EXPECT_TRUE (runMessagesUntil ([&] { return parameters[globalOctIndex]->getValue() == 0.0f; }));
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, LearntControllers, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2),
+                          formatName);
