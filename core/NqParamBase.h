@@ -85,7 +85,6 @@ public:
     std::array<juce::String, HostParameterTable::numParameters> parameterIds;
 
     const juce::String stateRootTag { "NQKELVOFREE" };
-    const std::array<juce::String, units::numKinds> unitKindIds { "ptchsq", "prmsq", "ccsq", "octtpsq", "ccrack" };
 
     // Index into parameterIds of the parameter holding a unit's snapshot; only pitch units have one.
     static constexpr int noSnapshotParameter = -1;

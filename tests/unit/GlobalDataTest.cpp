@@ -86,8 +86,18 @@ TEST_F (GlobalData, IndexedTables)
     model.setParameter ("p0_midithru", 1.0f);
     EXPECT_TRUE (model.midithru);
 
+    // Names outside the index reach no field: only the two grid cells set above hold values.
     model.setParameter ("dummy", 1.0f);
     model.setParameter ("p0_chrt9stp1", 1.0f);
+    model.setParameter ("p0_chrt1stp17", 1.0f);
+
+    int cellsSet = 0;
+    for (const auto& row : model.chrt)
+        for (const auto& cell : row)
+            cellsSet += cell != 0 ? 1 : 0;
+
+    EXPECT_EQ (cellsSet, 1);
+    EXPECT_EQ (model.chrtar[0], 0);
 }
 
 TEST_F (GlobalData, ActiveUnitsFromCtState)
