@@ -172,6 +172,12 @@ juce::AudioProcessorEditor* NqMarlov3AudioProcessor::createEditor()
                                               modulationRefreshValue, hoveredModulatorValue);
 }
 
+juce::String NqMarlov3AudioProcessor::getPresetName()
+{
+    const juce::ScopedLock sl (stateTreeLock);
+    return paramTree.getProperty ("presetname", "Preset").toString();
+}
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     return new NqMarlov3AudioProcessor();

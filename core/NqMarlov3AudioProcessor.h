@@ -81,6 +81,9 @@ public:
     juce::XmlElement createStateXml (const juce::String& presetName);
     void loadStateFromXml (juce::XmlElement* xml, const juce::String& presetName);
 
+    // The "param" tree's "presetname"; "Preset" when it has none.
+    juce::String getPresetName();
+
     // Whether modulation source sourceIndex (0..7 the unit's modulators) of a unit is bipolar.
     bool isModulatorBipolar (int kind, int unitIndex, int sourceIndex) const;
 

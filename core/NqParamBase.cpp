@@ -1,6 +1,7 @@
 #include "core/NqParamBase.h"
 
 #include "core/SafeConvert.h"
+#include "state/TreeEditLock.h"
 
 NqParamBase::NqParamBase (juce::AudioProcessor& processor)
     : valueTreeState (processor, &undoManager, "NQMARLOV3", createValueTreeState()),
@@ -29,6 +30,9 @@ void NqParamBase::detachListenersAndTimers()
             valueTreeState.removeParameterListener (id, this);
 
     paramTree.removeListener (this);
+
+    for (const auto* root : { &mainTree, &paramTree, &snapTree })
+        state::unregisterTreeLock (*root);
 }
 
 juce::AudioProcessorValueTreeState::ParameterLayout NqParamBase::createValueTreeState() const

@@ -1,6 +1,7 @@
 #include "core/NqParamBase.h"
 
 #include "state/StateTreeLayout.h"
+#include "state/TreeEditLock.h"
 #include "state/StateTreePaths.h"
 
 namespace
@@ -91,4 +92,7 @@ void NqParamBase::buildStateTrees()
     modSnapMain.appendChild (modulatorDefaults, nullptr);
     modSnapMain.appendChild (makeModulatorSnapshots (units::flatIndex (kind, unitIndex) + 1), nullptr);
     snapTree.appendChild (modSnapMain, nullptr);
+
+    for (const auto* root : { &mainTree, &paramTree, &snapTree })
+        state::registerTreeLock (*root, stateTreeLock);
 }

@@ -1,28 +1,104 @@
 #pragma once
 
+#include "gui/editor/NqMainMenuHandler.h"
+#include "gui/foundation/GuiPalette.h"
+#include "gui/foundation/NqCLAF_Base.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
+class NqMarlov3AudioProcessor;
+class NqMARLOv3_MainPanel;
+class NqMessageWindow;
 class Marlov3GlobalData;
 class CtrPtchSqData;
 class LfoData;
 class ScaleData;
 class ChordData;
 
-// The editor window. Shares the processor's modulation-refresh and hovered-modulator values.
-class NqMarlov3AudioProcessorEditor : public juce::AudioProcessorEditor
+// The plug-in's editor: sizes and scales the window from the settings, holds the main panel,
+// shows full-window messages, accepts dropped preset archives and answers the processor's refresh
+// command after a state load. Message thread only.
+class NqMarlov3AudioProcessorEditor : public NqMainMenuHandler,
+                                      public juce::AudioProcessorEditor,
+                                      public juce::FileDragAndDropTarget,
+                                      public juce::DragAndDropContainer,
+                                      public juce::MultiTimer
 {
 public:
     static constexpr int baseWidth = 1000;
     static constexpr int baseHeight = 398;
+    static constexpr float aspectRatio = 2.5125628f;
     static constexpr int stateLoadedCommand = 1000;
+    static constexpr int saveOverCommand = 100000001;
+    static constexpr int saveAsCommand = 100000002;
 
-    NqMarlov3AudioProcessorEditor (juce::AudioProcessor& owner, Marlov3GlobalData* global, CtrPtchSqData* pitch,
+    NqMarlov3AudioProcessorEditor (NqMarlov3AudioProcessor& owner, Marlov3GlobalData* global, CtrPtchSqData* pitch,
                                    LfoData* lfo, ScaleData* scale, ChordData* chord,
-                                   const juce::Value& modulationRefresh, const juce::Value& hoveredModulator);
+                                   const juce::Value& modulationRefresh, const juce::Value& hoveredModulatorSource);
+    ~NqMarlov3AudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
     void handleCommandMessage (int commandId) override;
+    void timerCallback (int timerId) override;
+
+    bool isInterestedInFileDrag (const juce::StringArray& files) override;
+    void filesDropped (const juce::StringArray& files, int x, int y) override;
+
+    void handleMenuCommand (int commandId) override;
+
+    void resetWindowSize();
+    void setHoveredModulator (const juce::String& name, bool entering);
+    void refreshSaveButtons();
+    void refreshUnitNoteNames();
+    void showFolderPermissionMessage();
+    void showPresetFolderNotFoundMessage();
+    void closeMessageWindow();
+
+    // The top bar's menu and preset buttons.
+    void showMainMenu (juce::Button& anchor);
+    void openPresetBrowser (juce::Button& anchor);
+    void loadAdjacentPreset (bool next);
+
+    // Preset operations: save over the current preset (false) or as a new one (true); load an
+    // archive.
+    void savePreset (bool saveAs);
+    void loadPresetFile (const juce::File& file);
+
+    NqMarlov3AudioProcessor& getProcessor() noexcept { return processor; }
+    NqMARLOv3_MainPanel* getMainPanel() noexcept { return mainPanel.get(); }
+    NqMessageWindow* getMessageWindow() noexcept { return messageWindow.get(); }
+
+    // Whether the host may resize the editor; FL Studio may only through the corner. Read by the
+    // delayed set-up 10 ms after construction, so tests can set it before then.
+    bool hostIsFlStudio = false;
 
     juce::Value modulationRefreshValue;
-    juce::Value hoveredModulatorValue;
+    juce::Value hoveredModulator;
+    juce::String pendingSavePath;
+
+    // The last save command the top bar sent; preset saving acts on it.
+    int lastSaveCommand = 0;
+
+private:
+    enum TimerIds
+    {
+        resizeSetupTimer = 9,
+        presetNameTimer = 10
+    };
+
+    juce::SharedResourcePointer<NqCLAF_Base> baseStyle;
+    juce::SharedResourcePointer<GuiPalette> palette;
+    std::unique_ptr<NqMARLOv3_MainPanel> mainPanel;
+    std::unique_ptr<NqMessageWindow> messageWindow;
+    NqMarlov3AudioProcessor& processor;
+    std::unique_ptr<juce::FileChooser> saveChooser;
+
+    void applyResizeLimits();
+    void showPresetNameOnTopBar();
+    void showMessage (const juce::String& text, const juce::String& secondText, float heightFactor);
+    void storeWindowSize();
+    void releaseDefaultStyleIfLast();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NqMarlov3AudioProcessorEditor)
 };

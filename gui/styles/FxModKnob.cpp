@@ -308,7 +308,7 @@ void FxModKnob::hookToEditor()
         return;
 
     refreshValue.referTo (editor->modulationRefreshValue);
-    hoveredModulatorValue.referTo (editor->hoveredModulatorValue);
+    hoveredModulatorValue.referTo (editor->hoveredModulator);
     refreshValue.addListener (this);
     hoveredModulatorValue.addListener (this);
     hookedToEditor = true;
@@ -361,8 +361,5 @@ std::optional<bool> FxModKnob::askProcessorPolarity (int unitKind, int unitIndex
     if (editor == nullptr)
         return std::nullopt;
 
-    if (auto* processor = dynamic_cast<NqMarlov3AudioProcessor*> (&editor->processor))
-        return processor->isModulatorBipolar (unitKind, unitIndex, modulator);
-
-    return false;
+    return editor->getProcessor().isModulatorBipolar (unitKind, unitIndex, modulator);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/foundation/NqGuiBase.h"
+#include "gui/foundation/SharedIntResource.h"
+#include "gui/styles/FlatModeLockButtonStyles.h"
+
+#include <array>
+
+// The bottom panel's page selector: a column of four radio page buttons over a hidden slider that
+// holds the page index and is bound to "btm_wndwsel". A click writes the index; a change of the
+// stored index from anywhere lights its button and shows its page 100 ms later.
+class BottomMenuButton : public NqGuiBase
+{
+public:
+    static constexpr int numPages = 4;
+
+    BottomMenuButton();
+    ~BottomMenuButton() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void refreshColours() override;
+    void timerCallback (int timerId) override;
+    void buttonClicked (juce::Button* button) override;
+    void sliderValueChanged (juce::Slider* slider) override;
+    void valueChanged (juce::Value& value) override;
+
+    // The buttons' rectangles in a selector of width w and height h.
+    static std::array<juce::Rectangle<int>, numPages> computeLayout (int w, int h);
+
+    // Page index held by the hidden slider, limited to the four pages.
+    int storedPage() const;
+
+    juce::Slider pageSlider;
+    std::array<juce::TextButton, numPages> pageButtons;
+
+private:
+    juce::SharedResourcePointer<NqCLAF_FlatButton> buttonStyle;
+    juce::SharedResourcePointer<SharedIntResource> sharedInt;
+
+    void setupPageButton (juce::TextButton& button, int index);
+    void applyButtonColours (juce::TextButton& button, juce::Colour textOff);
+};

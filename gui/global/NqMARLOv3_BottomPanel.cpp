@@ -1,0 +1,109 @@
+#include "gui/global/NqMARLOv3_BottomPanel.h"
+
+#include "gui/foundation/ColourShading.h"
+#include "gui/pitch/WidgetBindings.h"
+
+namespace
+{
+constexpr int firstPageDelayMs = 500;
+const char* const tabNames[] = { "Main", "----", "----", "Settings" };
+} // namespace
+
+NqMARLOv3_BottomPanel::Layout NqMARLOv3_BottomPanel::computeLayout (int w, int h)
+{
+    const int width = juce::jmax (0, w - 2), height = juce::jmax (0, h - 2);
+    const int selectorWidth = juce::jmin (width, (int) ((float) width * 0.048f));
+    const int margin = juce::jlimit (2, 12, (int) ((float) selectorWidth * 0.06f));
+    const int frameWidth = juce::jmax (0, selectorWidth - 2 * margin);
+    const int frameHeight = juce::jmax (0, height - 2 * margin);
+
+    return { { margin + 1, margin + 1, frameWidth, frameHeight },
+             { margin + 2, margin + 2, juce::jmax (0, frameWidth - 2), juce::jmax (0, frameHeight - 2) },
+             { selectorWidth + 3, 1, juce::jmax (0, width - selectorWidth - 2), height } };
+}
+
+NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState&, juce::ValueTree mainTree,
+                                              juce::ValueTree, Marlov3GlobalData*, ScaleData*)
+    : guiState (mainTree)
+{
+    const auto fill = palette->role (2, colourIndex);
+    frameFill.setFill (fill);
+    frameOutline.setFill (nq::lightenChannels (fill, 0.89285713));
+    addAndMakeVisible (frameFill);
+    addAndMakeVisible (frameOutline);
+
+    addAndMakeVisible (pageSelector);
+    setupPageSelector();
+
+    addAndMakeVisible (pages);
+    pages.setOutline (0);
+    const auto tabColour = palette->role (1, colourIndex);
+    pages.addTab (tabNames[0], tabColour, &mainPage, false);
+    pages.addTab (tabNames[1], tabColour, nullptr, false);
+    pages.addTab (tabNames[2], tabColour, nullptr, false);
+    pages.addTab (tabNames[3], tabColour, &settingsPage, false);
+    showPage (pageSelector.storedPage());
+
+    juce::Timer::callAfterDelay (firstPageDelayMs, [safeThis = juce::Component::SafePointer<NqMARLOv3_BottomPanel> (this)]
+    {
+        if (safeThis != nullptr)
+            safeThis->showPage (safeThis->pageSelector.storedPage());
+    });
+}
+
+NqMARLOv3_BottomPanel::~NqMARLOv3_BottomPanel()
+{
+    pages.clearTabs();
+}
+
+void NqMARLOv3_BottomPanel::setupPageSelector()
+{
+    bindSliderToProperty (guiState, "btm_wndwsel", 0.0f, { 0.0, 3.0, 1.0, 1.0 }, pageSelector.pageSlider);
+    pageSelector.selectedIndex = pageSelector.storedPage();
+    pageSelector.pageButtons[(size_t) pageSelector.selectedIndex].setToggleState (true, juce::dontSendNotification);
+    pageSelector.pageSlider.getValueObject().addListener (&pageSelector);
+}
+
+void NqMARLOv3_BottomPanel::showPage (int page)
+{
+    pages.setCurrentTabIndex (juce::jlimit (0, BottomMenuButton::numPages - 1, page));
+}
+
+void NqMARLOv3_BottomPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (currentColour);
+}
+
+void NqMARLOv3_BottomPanel::resized()
+{
+    pages.setTabBarDepth (0);
+    const auto layout = computeLayout (getWidth(), getHeight());
+
+    juce::Path body;
+    body.addRoundedRectangle (layout.frame.toFloat(), 2.0f);
+    frameFill.setPath (body);
+
+    juce::Path outline;
+    juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, body);
+    frameOutline.setPath (outline);
+
+    pageSelector.setBounds (layout.selector);
+    pages.setBounds (layout.pages);
+}
+
+void NqMARLOv3_BottomPanel::setColourIndex (int index)
+{
+    colourIndex = index;
+    currentColour = palette->role (1, index);
+    const auto fill = palette->role (2, index);
+    frameFill.setFill (fill);
+    frameOutline.setFill (nq::lightenChannels (fill, 0.4));
+
+    pageSelector.colourIndex = index;
+    pageSelector.refreshColours();
+
+    for (int tab = 0; tab < pages.getNumTabs(); ++tab)
+        pages.setTabBackgroundColour (tab, palette->role (1, index));
+
+    repaint();
+}

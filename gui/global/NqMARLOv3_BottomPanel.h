@@ -1,0 +1,59 @@
+#pragma once
+
+#include "gui/foundation/GuiPalette.h"
+#include "gui/foundation/NqCLAF_Base.h"
+#include "gui/global/BottomMenuButton.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+class Marlov3GlobalData;
+class ScaleData;
+
+// The strip along the bottom of the main panel: one of four pages in a tabbed component whose tab
+// bar is hidden, chosen by the page selector at the left edge. The selected page is stored in
+// "maintree" as "btm_wndwsel", so it travels with the plug-in state.
+class NqMARLOv3_BottomPanel : public juce::Component,
+                              public juce::MultiTimer
+{
+public:
+    struct Layout
+    {
+        juce::Rectangle<int> frame, selector, pages;
+    };
+
+    static Layout computeLayout (int w, int h);
+
+    NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree mainTree,
+                           juce::ValueTree paramTree, Marlov3GlobalData* global, ScaleData* scale);
+    ~NqMARLOv3_BottomPanel() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void timerCallback (int) override {}
+
+    void setColourIndex (int index);
+    void showPage (int page);
+    int getCurrentPage() const { return pages.getCurrentTabIndex(); }
+
+    // The custom-scale panel's delayed redraw and note-name refresh; the scale section is not
+    // built yet, so there is nothing to start.
+    void startScalePanelRedraw (int) {}
+    void startScalePanelRefresh() {}
+
+    BottomMenuButton& getPageSelector() noexcept { return pageSelector; }
+    juce::Colour getFrameFill() const { return frameFill.getFill().colour; }
+    juce::Colour getFrameOutline() const { return frameOutline.getFill().colour; }
+
+private:
+    juce::SharedResourcePointer<GuiPalette> palette;
+    juce::SharedResourcePointer<NqCLAF_Base> baseStyle;
+    int colourIndex = 0;
+    juce::Colour currentColour { 0xff000000 };
+    BottomMenuButton pageSelector;
+    juce::TabbedComponent pages { juce::TabbedButtonBar::TabsAtTop };
+    juce::Component mainPage, settingsPage;
+    juce::DrawablePath frameFill, frameOutline;  // the selector's frame, behind every other child
+    juce::ValueTree guiState;
+
+    void setupPageSelector();
+};
