@@ -110,6 +110,9 @@ public:
     // Returns a unit's modulators, live values and all eight snapshots to their defaults.
     void initialiseUnit (int kind, int unit) override;
 
+    // The data model of a unit kind 0..4 (the pitch model for any other kind).
+    NqDataModelBase& unitModelOfKind (int kind);
+
     // Audio thread: passes note-ons with velocity above 0 to the engine's input (none while
     // capturing a chord), learns a controller while learn is armed and queues every
     // controller's last value of the block for its learnt parameter.
@@ -178,7 +181,6 @@ private:
     void reloadUnitModel (int kind, int unit);
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
     void queueSnapshotChange (int unitNumber, float newValue);
-    NqDataModelBase& unitModelOfKind (int kind);
     // The pending snapshot of a unit that exists (kind 0..4, index within the kind).
     RelaxedAtomic<int32_t>& pendingSnapshotOf (int kind, int unitIndex);
 

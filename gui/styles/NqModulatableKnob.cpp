@@ -34,6 +34,7 @@ NqModulatableKnob::NqModulatableKnob()
 NqModulatableKnob::~NqModulatableKnob()
 {
     valueSlider.setLookAndFeel (nullptr);
+    valueButton.setLookAndFeel (nullptr);
 }
 
 void NqModulatableKnob::attachToState (juce::ValueTree tree, const juce::String& key, float defaultValue,
@@ -100,6 +101,38 @@ void NqModulatableKnob::applyModSlotStyle()
         if (&slot.depthKnob.getLookAndFeel() != &slot.getSlotStyle())
             slot.depthKnob.setLookAndFeel (&slot.getSlotStyle());
     }
+}
+
+void NqModulatableKnob::setBarStyle (bool centred)
+{
+    linearMode = true;
+
+    if (centred)
+    {
+        valueSlider.setLookAndFeel (&centerRelSliderStyle.get());
+    }
+    else
+    {
+        valueSlider.setLookAndFeel (&relSliderStyle.get());
+        setUpLockButton();
+    }
+
+    valueSlider.setSliderStyle (juce::Slider::LinearVertical);
+    resized();
+}
+
+void NqModulatableKnob::setUpLockButton()
+{
+    addAndMakeVisible (valueButton);
+    valueButton.setButtonText ("lock");
+    valueButton.setLookAndFeel (&seq1SvgButtonStyle.get());
+    valueButton.setClickingTogglesState (true);
+    nq::writeColourProperty (valueButton, "outlinecolor", palette->role (23, 0));
+    valueButton.setColour (juce::TextButton::buttonOnColourId, palette->role (4, 0));
+    valueButton.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff757575));
+    valueButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff454545));
+    valueButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    valueButton.getProperties().set ("reducefactor", 0.1);
 }
 
 void NqModulatableKnob::setModulationSource (int slot, juce::Colour colour, int polarity)

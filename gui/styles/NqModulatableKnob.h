@@ -27,6 +27,10 @@ public:
     void setValueButtonColours (int colourIndex);
     void applyModSlotStyle();
 
+    // The bar form of the knob: a vertical linear value slider, drawn from the centre (centred) or
+    // from the bottom with the value button as a "lock" toggle between the two slots.
+    void setBarStyle (bool centred);
+
     // Called by the slots.
     void setModulationSource (int slot, juce::Colour colour, int polarity);
     void setModulationDepthDisplay (int slot, double depth);
@@ -59,6 +63,7 @@ private:
     const double velocityOffset = 0.033;
 
     void placeSlotRow (int slotSize, int width, int height);
+    void setUpLockButton();
 
     JUCE_DECLARE_NON_COPYABLE (NqModulatableKnob)
 };

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "gui/foundation/MappableButton.h"
+#include "gui/foundation/NqGuiBase.h"
+#include "gui/styles/IconButtonStyles.h"
+#include "gui/styles/LabelStyles.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <functional>
+
+// The base of every centre unit panel: the header strip with the unit's power switch, the hidden
+// minimise and lower-pane states with the geometry that follows from them, the unit preset menu
+// (a right click on the panel's own surface) with its preset files, and the drag container for
+// drags that start inside the panel. The subclass lays out and paints everything, calling
+// layoutHeader and refreshHeaderColours itself. Message thread only.
+class NqCenterUnitPanelBase : public NqGuiBase,
+                              public juce::DragAndDropContainer,
+                              public juce::DragAndDropTarget
+{
+public:
+    static constexpr int saveCommand = 1000;
+    static constexpr int saveAsCommand = 1001;
+    static constexpr int openFolderCommand = 1002;
+    static constexpr int setFolderCommand = 1003;
+    static constexpr int initialiseCommand = 1004;
+    static constexpr int firstPresetId = 1011;
+
+    explicit NqCenterUnitPanelBase (juce::Colour unitColour);
+    ~NqCenterUnitPanelBase() override;
+
+    // Hooks for the subclass; empty here.
+    virtual void initialiseUnit() {}
+    virtual void attachHostParameters (juce::AudioProcessorValueTreeState&) {}
+    virtual void refreshNoteNames() {}
+    virtual void setUnitEnabled (bool) {}
+    virtual void rebuildBackground() {}
+
+    void attachPowerParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
+    void layoutHeader();
+    void refreshHeaderColours();
+
+    // 0 overwrites the current preset, 1 saves as a new one.
+    void performSaveCommand (int choice) override;
+
+    // The unit preset menu and its parts.
+    juce::PopupMenu buildPresetMenu();
+    void addPresetFilesToMenu (juce::PopupMenu& menu, const juce::String& folder);
+    void handlePresetMenuResult (int id);
+    void savePreset (int command);
+    void loadPreset (int position);
+    // The choosers' completions; an empty file is a cancelled chooser.
+    void onSaveAsChosen (const juce::File& chosen);
+    void onPresetFolderChosen (const juce::File& chosen);
+
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseDoubleClick (const juce::MouseEvent& e) override;
+    bool isInterestedInDragSource (const SourceDetails&) override { return false; }
+    void itemDropped (const SourceDetails&) override {}
+
+    MappableButton powerButton;
+    juce::TextButton menuButton;
+    juce::TextButton minimiseButton, lowerPaneButton, lowerPaneSizeButton;
+
+    int unitKind = -1;
+    int unitIndex = 0;
+    juce::Colour unitColour;
+    juce::Colour headerColourNormal, headerColourMinimised;
+
+    juce::Rectangle<float> headerArea;
+    juce::Rectangle<int> bodyArea, sideColumnArea, lowerArea;
+    juce::Path headerPath, outlinePath, dividerPath;
+
+    const std::array<juce::String, 5> unitPresetExtensions { ".pchsq", ".prmsq", ".ccsq", ".octsq", ".ccrk" };
+    juce::String presetExtension;
+    juce::String presetFolder;
+    juce::String currentPresetFile;
+    juce::StringArray presetFiles;
+
+    // How the panel launches its file choosers and opens a folder in the desktop's file manager;
+    // tests replace them, as no dialog or file manager can run there.
+    std::function<void (juce::FileChooser&, int flags, std::function<void (const juce::FileChooser&)>)> launchChooser;
+    std::function<void (const juce::File& folder)> openFolderInFileManager;
+
+private:
+    juce::SharedResourcePointer<NqCLAF_SvgButton> svgButtonStyle;
+    juce::SharedResourcePointer<NqCLAF_Label3> labelStyle;
+    juce::SharedResourcePointer<NqCLAF_NumbPwrButton> powerButtonStyle;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> powerAttachment;
+    std::unique_ptr<juce::FileChooser> presetChooser;
+
+    void setUpPowerButton();
+    void setUpMenuButton();
+    void layoutExpanded (int w, int h, float headerWidth, float upperHeight);
+    void layoutMinimised (int w, int h);
+};
