@@ -68,6 +68,17 @@ SaveOutcome saveMainPresetAs (NqMarlov3AudioProcessor& processor, const MainPres
     return saveMainPreset (processor, target, MissingFolders::create, true);
 }
 
+SaveAsResult completeSaveAs (NqMarlov3AudioProcessor& processor, const juce::File& chosen)
+{
+    SaveAsResult result;
+    result.decision = decideSaveAs (chosen);
+
+    if (result.decision.step == SaveAsStep::save)
+        result.outcome = saveMainPresetAs (processor, result.decision.target);
+
+    return result;
+}
+
 ArchiveReadOutcome loadMainPreset (NqMarlov3AudioProcessor& processor, const juce::File& file)
 {
     auto archive = readPresetArchive (file, processor.stateRootTag);

@@ -19,7 +19,7 @@ juce::String editedName (const juce::String& chosenName)
 {
     const auto name = chosenName.endsWith (archiveExtension) ? chosenName.dropLastCharacters (archiveExtension.length())
                                                              : chosenName;
-    return juce::File::createLegalPathName (name);
+    return juce::File::createLegalFileName (name);
 }
 
 // The entry's file name for the edited name.

@@ -33,11 +33,11 @@ struct SaveAsDecision
 };
 
 // What the chooser's result `chosen` (the file typed or selected; File() when cancelled) leads to.
-// Only the file name is edited, never the folders: a trailing ".zip" is dropped, the characters
-// "#@,;:<>*^|? and the double quote are removed (JUCE's legal path name); a name whose extension
-// is still ".zip" loses every ".zip"; ".nqkelvo" is appended unless the name already ends in it
-// (ignoring case); the archive is that file with the extension ".zip". The question is asked when
-// a file exists at the edited name, or when the archive exists and is not the file chosen (JUCE's
-// chooser has already asked about the file chosen).
+// Only the file name is edited, never the folders: a trailing ".zip" is dropped; the name is made
+// legal (JUCE's legal file name: the double quote and #@,;:<>*^|?\/ removed, at most 128
+// characters); a name whose extension is still ".zip" loses every ".zip"; ".nqkelvo" is appended
+// unless the name already ends in it (ignoring case); the archive is that file with the extension
+// ".zip". The question is asked when a file exists at the edited name, or when the archive exists
+// and is not the file chosen (JUCE's chooser has already asked about the file chosen).
 SaveAsDecision decideSaveAs (const juce::File& chosen);
 } // namespace presetfiles
