@@ -73,20 +73,23 @@ PresetMenuFolder folderNamed (const juce::File& folder)
     return menu;
 }
 
-// The walk's guarded sub-folders of `folder`, which lies `depth` levels below the root.
-juce::Array<juce::File> enterableSubFolders (const juce::File& folder, int depth, FolderWalkGuard& guard)
+// Calls `visit` (sub-folder) for each sub-folder of `folder` (which lies `depth` levels below the
+// root) that the guard lets in. Each is entered just before it is visited, so a folder reached
+// twice counts where it comes first in menu order.
+template <typename Visit>
+void forEachSubFolder (const juce::File& folder, int depth, FolderWalkGuard& guard, Visit&& visit)
 {
-    auto subFolders = listSubFolders (folder);
-    subFolders.removeIf ([&] (const juce::File& sub) { return ! guard.enter (sub, depth + 1); });
-    return subFolders;
+    for (const auto& sub : listSubFolders (folder))
+        if (guard.enter (sub, depth + 1))
+            visit (sub);
 }
 
 PresetMenuFolder browserFolder (const juce::File& folder, int depth, FolderWalkGuard& guard, ItemNumbering& numbering)
 {
     auto menu = folderNamed (folder);
 
-    for (const auto& sub : enterableSubFolders (folder, depth, guard))
-        menu.subFolders.push_back (browserFolder (sub, depth + 1, guard, numbering));
+    forEachSubFolder (folder, depth, guard, [&] (const juce::File& sub)
+                      { menu.subFolders.push_back (browserFolder (sub, depth + 1, guard, numbering)); });
 
     numbering.addAll (listPresetFiles (folder, archiveExtension, HiddenFiles::leftOut), menu.presets);
     return menu;
@@ -95,11 +98,11 @@ PresetMenuFolder browserFolder (const juce::File& folder, int depth, FolderWalkG
 void collectSubFoldersAtAnyDepth (const juce::File& folder, int depth, FolderWalkGuard& guard,
                                   juce::Array<juce::File>& found)
 {
-    for (const auto& sub : enterableSubFolders (folder, depth, guard))
-    {
-        found.add (sub);
-        collectSubFoldersAtAnyDepth (sub, depth + 1, guard, found);
-    }
+    forEachSubFolder (folder, depth, guard, [&] (const juce::File& sub)
+                      {
+                          found.add (sub);
+                          collectSubFoldersAtAnyDepth (sub, depth + 1, guard, found);
+                      });
 }
 
 bool canList (const juce::File& folder, FolderWalkGuard& guard)
@@ -118,8 +121,8 @@ PresetListing listPresetBrowser (const juce::File& presetFolder, const juce::Str
 
     ItemNumbering numbering (listing, currentPresetPath, TickRule::firstExactMatch);
 
-    for (const auto& sub : enterableSubFolders (presetFolder, 0, guard))
-        listing.subFolders.push_back (browserFolder (sub, 1, guard, numbering));
+    forEachSubFolder (presetFolder, 0, guard, [&] (const juce::File& sub)
+                      { listing.subFolders.push_back (browserFolder (sub, 1, guard, numbering)); });
 
     return listing;
 }
