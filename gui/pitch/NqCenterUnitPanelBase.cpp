@@ -18,9 +18,9 @@ NqCenterUnitPanelBase::NqCenterUnitPanelBase (juce::Colour colour) : unitColour 
     setUpPowerButton();
     setUpMenuButton();
 
-    launchChooser = [] (juce::FileChooser& chooser, int flags, std::function<void (const juce::FileChooser&)> done)
+    launchChooser = [] (juce::FileChooser& chooser, int chooserFlags, std::function<void (const juce::FileChooser&)> done)
     {
-        chooser.launchAsync (flags, std::move (done));
+        chooser.launchAsync (chooserFlags, std::move (done));
     };
     openFolderInFileManager = [] (const juce::File& folder) { folder.startAsProcess(); };
 }

@@ -81,7 +81,7 @@ public:
 
     // How the panel launches its file choosers and opens a folder in the desktop's file manager;
     // tests replace them, as no dialog or file manager can run there.
-    std::function<void (juce::FileChooser&, int flags, std::function<void (const juce::FileChooser&)>)> launchChooser;
+    std::function<void (juce::FileChooser&, int chooserFlags, std::function<void (const juce::FileChooser&)>)> launchChooser;
     std::function<void (const juce::File& folder)> openFolderInFileManager;
 
 private:
@@ -90,9 +90,16 @@ private:
     juce::SharedResourcePointer<NqCLAF_NumbPwrButton> powerButtonStyle;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> powerAttachment;
     std::unique_ptr<juce::FileChooser> presetChooser;
+    // A "Save as" target that appending the extension made into an existing file: written only
+    // once the overwrite question is answered "Overwrite".
+    juce::File pendingSaveAsFile;
 
     void setUpPowerButton();
     void setUpMenuButton();
     void layoutExpanded (int w, int h, float headerWidth, float upperHeight);
     void layoutMinimised (int w, int h);
+    juce::String* settingsFolderOfKind();
+    void launchPresetChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
+                              int chooserFlags, void (NqCenterUnitPanelBase::*completion) (const juce::File&));
+    bool writePresetFile (const juce::File& file);
 };

@@ -47,6 +47,7 @@ public:
     CenterPitchSeq_PageUnit& getPage (int page) noexcept { return page != 0 ? page2 : page1; }
     // Step 0..31 of the unit.
     CenterPitchSeq_StepUnit& getStep (int step) noexcept;
+    const juce::Path& getSnapshotDivider() const noexcept { return snapshotDivider; }
 
     void paint (juce::Graphics& g) override;
     void resized() override;

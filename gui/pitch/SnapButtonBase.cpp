@@ -142,8 +142,8 @@ void SnapButtonBase::askToCopy (int sourceUnitNumber, int sourceSlot)
     if (editor == nullptr)
         return;
 
-    const auto text = "Copy Snapshot from " + slotLetter (sourceSlot) + " into " + slotLetter (slotIndex) + " ?";
-    auto window = std::make_unique<NqConfirmWndw> (sourceUnitNumber, unitNumber, sourceSlot, slotIndex, *this, text,
+    const auto question = "Copy Snapshot from " + slotLetter (sourceSlot) + " into " + slotLetter (slotIndex) + " ?";
+    auto window = std::make_unique<NqConfirmWndw> (sourceUnitNumber, unitNumber, sourceSlot, slotIndex, *this, question,
                                                    juce::Colour (confirmBackground), juce::Colour (confirmText),
                                                    juce::Colour (confirmBackground), juce::Colour (confirmText),
                                                    juce::Colour (confirmText), juce::Colour (confirmBackground));

@@ -10,7 +10,8 @@
 // Message thread only.
 
 // Created as a double (the default widened); the range is set before the value is bound. A
-// double-click, or a click with Alt held, returns the slider to the default.
+// double-click, or a click with Alt held, returns the slider to the default. A stored value that
+// is not a finite number reads as the default until the slider is moved.
 void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, float defaultValue,
                            juce::NormalisableRange<double> range, juce::Slider& slider);
 
