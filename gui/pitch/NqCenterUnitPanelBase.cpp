@@ -18,10 +18,7 @@ NqCenterUnitPanelBase::NqCenterUnitPanelBase (juce::Colour colour) : unitColour 
     setUpPowerButton();
     setUpMenuButton();
 
-    launchChooser = [] (juce::FileChooser& chooser, int chooserFlags, std::function<void (const juce::FileChooser&)> done)
-    {
-        chooser.launchAsync (chooserFlags, std::move (done));
-    };
+    launchChooser = [this] (const ChooserRequest& request) { launchNativeChooser (request); };
     openFolderInFileManager = [] (const juce::File& folder) { folder.startAsProcess(); };
 }
 

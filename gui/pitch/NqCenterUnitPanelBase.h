@@ -79,9 +79,20 @@ public:
     juce::String currentPresetFile;
     juce::StringArray presetFiles;
 
-    // How the panel launches its file choosers and opens a folder in the desktop's file manager;
-    // tests replace them, as no dialog or file manager can run there.
-    std::function<void (juce::FileChooser&, int chooserFlags, std::function<void (const juce::FileChooser&)>)> launchChooser;
+    // A file chooser the panel asks for; `completion` takes the chosen file (File() when cancelled).
+    struct ChooserRequest
+    {
+        juce::String title;
+        juce::File start;
+        juce::String pattern;
+        int flags = 0;
+        std::function<void (const juce::File&)> completion;
+    };
+
+    // How the panel shows its file choosers (by default JUCE's native chooser, owned by the panel)
+    // and opens a folder in the desktop's file manager; tests replace them, as no dialog or file
+    // manager can run there.
+    std::function<void (const ChooserRequest&)> launchChooser;
     std::function<void (const juce::File& folder)> openFolderInFileManager;
 
 private:
@@ -99,7 +110,9 @@ private:
     void layoutExpanded (int w, int h, float headerWidth, float upperHeight);
     void layoutMinimised (int w, int h);
     juce::String* settingsFolderOfKind();
-    void launchPresetChooser (const juce::String& title, const juce::File& start, const juce::String& pattern,
-                              int chooserFlags, void (NqCenterUnitPanelBase::*completion) (const juce::File&));
+    void launchNativeChooser (const ChooserRequest& request);
+    using ChooserCompletion = void (NqCenterUnitPanelBase::*) (const juce::File&);
+    // A chooser's completion that reaches this panel only while it exists.
+    std::function<void (const juce::File&)> completionWhileAlive (ChooserCompletion completion);
     bool writePresetFile (const juce::File& file);
 };

@@ -101,9 +101,9 @@ void NqCenterUnitPanelBase::handlePresetMenuResult (int id)
     }
     else if (id == setFolderCommand)
     {
-        launchPresetChooser ("Select Preset Folder", {}, {},
-                             juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                             &NqCenterUnitPanelBase::onPresetFolderChosen);
+        launchChooser ({ "Select Preset Folder", {}, {},
+                         juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
+                         completionWhileAlive (&NqCenterUnitPanelBase::onPresetFolderChosen) });
     }
     else if (id == initialiseCommand)
     {
@@ -156,23 +156,28 @@ void NqCenterUnitPanelBase::savePreset (int command)
     if (! folder.isDirectory())
         return;
 
-    launchPresetChooser ("save preset as...", folder, "*" + presetExtension,
-                         juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                             | juce::FileBrowserComponent::warnAboutOverwriting,
-                         &NqCenterUnitPanelBase::onSaveAsChosen);
+    launchChooser ({ "save preset as...", folder, "*" + presetExtension,
+                     juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                         | juce::FileBrowserComponent::warnAboutOverwriting,
+                     completionWhileAlive (&NqCenterUnitPanelBase::onSaveAsChosen) });
 }
 
-void NqCenterUnitPanelBase::launchPresetChooser (const juce::String& title, const juce::File& start,
-                                                 const juce::String& pattern, int chooserFlags,
-                                                 void (NqCenterUnitPanelBase::*completion) (const juce::File&))
+std::function<void (const juce::File&)> NqCenterUnitPanelBase::completionWhileAlive (ChooserCompletion completion)
 {
-    presetChooser = std::make_unique<juce::FileChooser> (title, start, pattern, true);
-    launchChooser (*presetChooser, chooserFlags,
-                   [safePanel = juce::Component::SafePointer<NqCenterUnitPanelBase> (this), completion] (const juce::FileChooser& chooser)
-                   {
-                       if (auto* panel = safePanel.getComponent())
-                           (panel->*completion) (chooser.getResult());
-                   });
+    return [safePanel = juce::Component::SafePointer<NqCenterUnitPanelBase> (this), completion] (const juce::File& chosen)
+    {
+        if (auto* panel = safePanel.getComponent())
+            (panel->*completion) (chosen);
+    };
+}
+
+void NqCenterUnitPanelBase::launchNativeChooser (const ChooserRequest& request)
+{
+    presetChooser = std::make_unique<juce::FileChooser> (request.title, request.start, request.pattern, true);
+    presetChooser->launchAsync (request.flags, [completion = request.completion] (const juce::FileChooser& chooser)
+    {
+        completion (chooser.getResult());
+    });
 }
 
 void NqCenterUnitPanelBase::onSaveAsChosen (const juce::File& chosen)
