@@ -90,6 +90,20 @@ void CenterPitchSeq_StepLed::layOutLeds (int w, int h)
     }
 
     ledLayer.setPath (allLeds);
+
+    // The lit LED moves with the new layout; the poll redraws only when the step changes.
+    if (isEnabled())
+        lightLed (shownStep);
+}
+
+void CenterPitchSeq_StepLed::lightLed (int step)
+{
+    const auto led = (size_t) (step % numLeds);
+
+    if (step < 0 || led >= ledRectangles.size())
+        litLayer.setPath (juce::Path());
+    else
+        litLayer.setPath (ledShapes[led]);
 }
 
 int CenterPitchSeq_StepLed::readEngineStep() const
@@ -140,10 +154,5 @@ void CenterPitchSeq_StepLed::showEngineStep()
         return;
 
     shownStep = step;
-    const auto led = (size_t) (step % numLeds);
-
-    if (step < 0 || led >= ledRectangles.size())
-        litLayer.setPath (juce::Path());
-    else
-        litLayer.setPath (ledShapes[led]);
+    lightLed (step);
 }

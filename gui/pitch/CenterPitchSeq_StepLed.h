@@ -54,4 +54,5 @@ private:
     bool isShownInItsWindow() const;
     void showEngineStep();
     void layOutLeds (int w, int h);
+    void lightLed (int step);
 };

@@ -7,6 +7,7 @@
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
 #include "gui/pitch/NqMARLOv3_CenterPitchSeqPanel.h"
 #include "state/TreeEditLock.h"
+#include "support/SettingsFile.h"
 
 #include <memory>
 
@@ -18,6 +19,23 @@ inline void pumpMessages (int milliseconds)
 
 struct OpenEditor
 {
+    OpenEditor() { show(); }
+
+    ~OpenEditor()
+    {
+        editor.reset();
+        settingsfile::remove();
+    }
+
+    // Visible, as a host shows it in its window (there is no window here).
+    void show() { editor->setVisible (true); }
+
+    // Each editor starts from no settings file: an earlier one stores its window size there.
+    struct NoSettingsFile
+    {
+        NoSettingsFile() { settingsfile::remove(); }
+    } noSettingsFile;
+
     NqMarlov3AudioProcessor processor;
     std::unique_ptr<juce::AudioProcessorEditor> editor { processor.createEditor() };
 

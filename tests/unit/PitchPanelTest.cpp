@@ -208,6 +208,7 @@ TEST (PitchPanelPower, OffDisablesEverythingButThePowerSwitch)
     reopened.setHostParameter ("p1m11_pwr", 0.0f);
     reopened.editor.reset();
     reopened.editor.reset (reopened.processor.createEditor());
+    reopened.show();
     EXPECT_FALSE (reopened.panel().page1.isEnabled());
     EXPECT_TRUE (reopened.panel().powerButton.isEnabled());
 }
@@ -219,6 +220,7 @@ TEST (PitchPanelTab, StoredTabStateTurnsTheHiddenToggleOn)
         OpenEditor open;
         open.processor.mainTree.setProperty ("c_pchsq1_tab", stored, nullptr);
         open.editor.reset (open.processor.createEditor());
+        open.show();
         EXPECT_EQ (open.panel().tabToggle.getToggleState(), stored.toString() == "1") << stored.toString();
     }
 }

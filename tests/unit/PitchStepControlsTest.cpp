@@ -174,6 +174,16 @@ TEST (StepLeds, DarkWhileTheUnitIsOffUntilTheEngineMovesOn)
     EXPECT_EQ (strip.litLed(), 3);
 }
 
+TEST (StepLeds, TheLitLedMovesWithAResizeNoLongerStayingWhereTheOldLayoutPutIt)
+{
+    LedStrip strip;
+    strip.engineAt (5);
+    strip.tick();
+    strip.leds.setBounds (0, 0, 640, 16);
+    EXPECT_EQ (strip.litLed(), 5);
+    EXPECT_EQ (strip.leds.litLayer.getPath().getBounds(), strip.leds.getLedShape (5).getBounds());
+}
+
 TEST (StepLeds, UnitIndexOutsideTheStepTableLightsNothing)
 {
     for (const int unitIndex : { -1, 13, 1000 })
