@@ -2,12 +2,23 @@
 # Installs the packages, builds, and runs every test.
 #   scripts/test.sh              Release build in build/
 #   scripts/test.sh --sanitize   ASan + UBSan build in build-asan/
+#   scripts/test.sh --tsan       ThreadSanitizer build (clang-22) in build-tsan/: the tests where host
+#                                threads save and load state while the editor edits the trees
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-if [ "${1:-}" = "--sanitize" ]; then
+if [ "${1:-}" = "--tsan" ]; then
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends clang-22 libclang-rt-22-dev >/dev/null
+    export BUILD_DIR=build-tsan BUILD_TYPE=RelWithDebInfo
+    scripts/build.sh -DCMAKE_C_COMPILER=clang-22 -DCMAKE_CXX_COMPILER=clang++-22 -DNQ_SANITIZE_THREAD=ON \
+        -DNQ_BUILD_BENCHMARKS=OFF
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+    exec "$BUILD_DIR/tests/nq_unit_tests" --gtest_filter='EditorTrees.*:WidgetBindings.*'
+elif [ "${1:-}" = "--sanitize" ]; then
     export BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo
     scripts/build.sh -DNQ_SANITIZE=ON -DNQ_BUILD_BENCHMARKS=OFF
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -1,59 +1,79 @@
 #pragma once
 
-// An editor opened on a processor of its own, as a host opens it, and the ways into its pitch
-// unit panel. Needs the JUCE message manager of the test main.
+// An editor built in-process from the static library, as a host would build it, with the JUCE
+// message loop pumped for the editor's own timers (10, 100, 200 and 500 ms matter).
 #include "core/NqMarlov3AudioProcessor.h"
 #include "gui/editor/NqMARLOv3_MainPanel.h"
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
 #include "gui/pitch/NqMARLOv3_CenterPitchSeqPanel.h"
 #include "state/TreeEditLock.h"
 #include "support/SettingsFile.h"
+#include "RenderHarness.h"
 
 #include <memory>
 
-// Runs the message loop: timers, asynchronous updates and value notifications.
 inline void pumpMessages (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-struct OpenEditor
+struct EditorSession
+{
+    EditorSession() : processor (std::make_unique<NqMarlov3AudioProcessor>()) { open(); }
+    ~EditorSession() { close(); }
+
+    void open()
+    {
+        // As a host does: the processor then knows its active editor (command 1000 goes there).
+        editor.reset (static_cast<NqMarlov3AudioProcessorEditor*> (processor->createEditorIfNeeded()));
+    }
+
+    void close() { editor.reset(); }
+
+    NqMARLOv3_MainPanel& mainPanel() { return *editor->getMainPanel(); }
+
+    juce::Image render (float scale = 1.0f)
+    {
+        return nqrender::renderComponent (*editor, editor->getWidth(), editor->getHeight(), scale);
+    }
+
+    std::unique_ptr<NqMarlov3AudioProcessor> processor;
+    std::unique_ptr<NqMarlov3AudioProcessorEditor> editor;
+};
+
+// Starts and ends without a settings file: an editor stores its window size there when it closes,
+// which would open the next test's editor at another size.
+struct NoSettingsFile
+{
+    NoSettingsFile() { settingsfile::remove(); }
+    ~NoSettingsFile() { settingsfile::remove(); }
+};
+
+// An open editor, visible as in a host's window, with the ways into its pitch unit panel and the
+// edits a snapshot recall, a preset or another control make to the unit from elsewhere.
+struct OpenEditor : private NoSettingsFile, EditorSession
 {
     OpenEditor() { show(); }
+    ~OpenEditor() { close(); }
 
-    ~OpenEditor()
+    void reopen()
     {
-        editor.reset();
-        settingsfile::remove();
+        close();
+        open();
+        show();
     }
 
-    // Visible, as a host shows it in its window (there is no window here).
     void show() { editor->setVisible (true); }
 
-    // Each editor starts from no settings file: an earlier one stores its window size there.
-    struct NoSettingsFile
-    {
-        NoSettingsFile() { settingsfile::remove(); }
-    } noSettingsFile;
+    NqMARLOv3_CenterPitchSeqPanel& panel() { return *mainPanel().getCentreArea().getContent().getUnitPanel(); }
 
-    NqMarlov3AudioProcessor processor;
-    std::unique_ptr<juce::AudioProcessorEditor> editor { processor.createEditor() };
+    juce::ValueTree unitTree() { return processor->paramTree.getChildWithName ("seqmain").getChildWithName ("ptchsq1"); }
 
-    NqMarlov3AudioProcessorEditor& getEditor() { return static_cast<NqMarlov3AudioProcessorEditor&> (*editor); }
-
-    NqMARLOv3_CenterPitchSeqPanel& panel()
-    {
-        return *getEditor().getMainPanel()->getCentreArea().getContent().getUnitPanel();
-    }
-
-    juce::ValueTree unitTree() { return processor.paramTree.getChildWithName ("seqmain").getChildWithName ("ptchsq1"); }
-
-    // An edit made elsewhere (a snapshot recall, a preset, another control), under the tree lock.
     void setUnitValue (const juce::String& key, const juce::var& value) { state::setTreeProperty (unitTree(), key, value); }
 
     void setHostParameter (const juce::String& id, float plainValue)
     {
-        auto* parameter = processor.valueTreeState.getParameter (id);
+        auto* parameter = processor->valueTreeState.getParameter (id);
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
     }
 };

@@ -43,7 +43,7 @@ struct Screenshots : ::testing::Test
         pumpMessages (150);
     }
 
-    ~Screenshots() override { open.processor.setPlayHead (nullptr); }
+    ~Screenshots() override { open.processor->setPlayHead (nullptr); }
 
     // Draws the editor at each zoom step into "<name>-<percent>.png"; returns the 200 % image, where
     // the LEDs are whole pixels high, and leaves the editor at 200 %.
@@ -69,18 +69,18 @@ struct Screenshots : ::testing::Test
     // Plays until the engine is on `step` of the unit.
     void playUntilStep (int step)
     {
-        open.processor.setPlayHead (&transport);
-        open.processor.prepareToPlay (48000.0, 512);
+        open.processor->setPlayHead (&transport);
+        open.processor->prepareToPlay (48000.0, 512);
         juce::AudioBuffer<float> audio (2, 512);
 
-        for (int block = 0; block < 2000 && open.processor.globalData.currentStep[0].load() != step; ++block)
+        for (int block = 0; block < 2000 && open.processor->globalData.currentStep[0].load() != step; ++block)
         {
             juce::MidiBuffer midi;
-            open.processor.processBlock (audio, midi);
+            open.processor->processBlock (audio, midi);
             transport.ppq += 512.0 * 2.0 / 48000.0;
         }
 
-        ASSERT_EQ (open.processor.globalData.currentStep[0].load(), step);
+        ASSERT_EQ (open.processor->globalData.currentStep[0].load(), step);
     }
 
     juce::Colour colourAtLed (const juce::Image& image, int led)

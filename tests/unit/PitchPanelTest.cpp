@@ -206,9 +206,7 @@ TEST (PitchPanelPower, OffDisablesEverythingButThePowerSwitch)
     // A unit already off when the editor opens.
     OpenEditor reopened;
     reopened.setHostParameter ("p1m11_pwr", 0.0f);
-    reopened.editor.reset();
-    reopened.editor.reset (reopened.processor.createEditor());
-    reopened.show();
+    reopened.reopen();
     EXPECT_FALSE (reopened.panel().page1.isEnabled());
     EXPECT_TRUE (reopened.panel().powerButton.isEnabled());
 }
@@ -218,9 +216,8 @@ TEST (PitchPanelTab, StoredTabStateTurnsTheHiddenToggleOn)
     for (const auto& stored : { juce::var (1), juce::var ("1"), juce::var (0), juce::var ("x") })
     {
         OpenEditor open;
-        open.processor.mainTree.setProperty ("c_pchsq1_tab", stored, nullptr);
-        open.editor.reset (open.processor.createEditor());
-        open.show();
+        open.processor->mainTree.setProperty ("c_pchsq1_tab", stored, nullptr);
+        open.reopen();
         EXPECT_EQ (open.panel().tabToggle.getToggleState(), stored.toString() == "1") << stored.toString();
     }
 }
@@ -263,7 +260,7 @@ TEST (PitchPanelNoteNames, PlainNamesOrTheScalesNames)
 {
     OpenEditor open;
     auto& panel = open.panel();
-    auto& scale = open.processor.scaleData;
+    auto& scale = open.processor->scaleData;
 
     for (int i = 0; i < 13; ++i)
         open.setUnitValue ("p1m11_pch" + juce::String (i + 1), i);
@@ -298,7 +295,7 @@ TEST (PitchPanelState, ControlsFollowLoadsAndStillEditTheLiveUnit)
 
     auto loadWithPitch = [&] (int pitch, bool throughHost)
     {
-        auto xml = open.processor.createStateXml ({});
+        auto xml = open.processor->createStateXml ({});
         auto* unit = xml.getChildByName ("param")->getChildByName ("seqmain")->getChildByName ("ptchsq1");
         unit->setAttribute ("p1m11_pch1", pitch);
         unit->setAttribute ("p1m11_oct1", 4);
@@ -307,11 +304,11 @@ TEST (PitchPanelState, ControlsFollowLoadsAndStillEditTheLiveUnit)
         {
             juce::MemoryBlock chunk;
             juce::AudioProcessor::copyXmlToBinary (xml, chunk);
-            open.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+            open.processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
         }
         else
         {
-            open.processor.loadStateFromXml (&xml, "Loaded");
+            open.processor->loadStateFromXml (&xml, "Loaded");
         }
 
         pumpMessages (150);
@@ -329,7 +326,7 @@ TEST (PitchPanelState, ControlsFollowLoadsAndStillEditTheLiveUnit)
     // The controls still edit the live unit: the tree and the engine's model both follow.
     step1.pitchKnob.valueSlider.setValue (3.0, juce::sendNotificationSync);
     EXPECT_EQ ((double) open.unitTree()["p1m11_pch1"], 3.0);
-    EXPECT_EQ (open.processor.pitchData.units[0].snapshots[0].steps[0].pch.value, 3);
+    EXPECT_EQ (open.processor->pitchData.units[0].snapshots[0].steps[0].pch.value, 3);
 }
 
 TEST (PitchPanelBadInput, OutOfRangeAndNonNumericStepValuesStayInTheControlsRanges)
@@ -398,6 +395,6 @@ TEST (ModulatorArea, ParameterPrefixAndPowerFollowTheUnit)
     OpenEditor open;
     EXPECT_EQ (open.panel().modulatorArea.unitIndex, 0);
     EXPECT_EQ (open.panel().modulatorArea.modulators,
-               open.processor.paramTree.getChildWithName ("modmain").getChildWithName ("ptchsq1mod"));
+               open.processor->paramTree.getChildWithName ("modmain").getChildWithName ("ptchsq1mod"));
 }
 } // namespace

@@ -36,19 +36,19 @@ TEST (SnapshotSelector, ClickSelectsThroughTheParameterAndAutomationLightsItsBut
 
     snapshotButton (open, 2).triggerClick();  // "C"
     pumpMessages (30);
-    EXPECT_EQ ((int) open.processor.getParameterValue (snapshotParameter), 2);
+    EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 2);
     EXPECT_EQ (litSlot (column), 2);
 
     snapshotButton (open, 2).triggerClick();
     pumpMessages (30);
-    EXPECT_EQ ((int) open.processor.getParameterValue (snapshotParameter), 2);
+    EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 2);
     EXPECT_EQ (litSlot (column), 2);
 
     open.setHostParameter ("p1m11_snp", 5.0f);
     pumpMessages (SnapButton::reselectDelayMs + 50);
     EXPECT_EQ (litSlot (column), 5);  // "F"
     EXPECT_EQ (column.getCurrentIndex(), 5);
-    EXPECT_EQ ((int) open.processor.getParameterValue (snapshotParameter), 5);
+    EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 5);
 
     open.setHostParameter ("p1m11_snp", 12.0f);  // beyond 0..7
     pumpMessages (SnapButton::reselectDelayMs + 50);
@@ -85,8 +85,8 @@ struct SnapshotCopy : ::testing::Test
     SnapshotCopy()
     {
         open.setUnitValue ("p1m11_pch1", 7);
-        open.processor.storeUnitSnapshot (0, 0, 0);
-        before = open.processor.snapTree.createCopy();
+        open.processor->storeUnitSnapshot (0, 0, 0);
+        before = open.processor->snapTree.createCopy();
     }
 
     juce::ValueTree snapshot (const juce::ValueTree& snapTree, int slot)
@@ -109,7 +109,7 @@ TEST_F (SnapshotCopy, OkCopiesAIntoDOfTheUnitAndNothingElse)
     pumpMessages (20);
     EXPECT_EQ (openCallOut (open), nullptr);
 
-    const auto& after = open.processor.snapTree;
+    const auto& after = open.processor->snapTree;
     EXPECT_EQ ((int) snapshot (after, 3)["p1m11_pch1"], 7);
 
     for (const int slot : { 0, 1, 2, 4, 5, 6, 7 })
@@ -130,7 +130,7 @@ TEST_F (SnapshotCopy, CancelChangesNothing)
     question->cancelButton.triggerClick();
     pumpMessages (20);
     EXPECT_EQ (openCallOut (open), nullptr);
-    EXPECT_TRUE (open.processor.snapTree.isEquivalentTo (before));
+    EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
 }
 
 TEST_F (SnapshotCopy, DropsThatAreNoSnapshotOfThisKindOpenNothing)
@@ -174,7 +174,7 @@ TEST_F (SnapshotCopy, DropsThatAreNoSnapshotOfThisKindOpenNothing)
 TEST (SnapshotCopyRegression, OkAfterTheTargetButtonIsGoneCopiesNothing)
 {
     OpenEditor open;
-    const auto before = open.processor.snapTree.createCopy();
+    const auto before = open.processor->snapTree.createCopy();
     auto target = std::make_unique<SnapButtonBase> (3);
     open.panel().addChildComponent (*target);
     target->setUnit (1, "p1m11_snp");
@@ -185,7 +185,7 @@ TEST (SnapshotCopyRegression, OkAfterTheTargetButtonIsGoneCopiesNothing)
     target.reset();
     question.okButton.triggerClick();
     pumpMessages (20);
-    EXPECT_TRUE (open.processor.snapTree.isEquivalentTo (before));
+    EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
 }
 
 juce::MouseEvent dragEventHeldFor (juce::Component& button, int heldMs)
@@ -228,14 +228,14 @@ struct SnapshotLearnMenu : ::testing::Test
 
     void assign (int controller, const juce::String& id)
     {
-        const juce::ScopedLock sl (open.processor.processorLock);
-        open.processor.midiMap[(size_t) controller] = id;
+        const juce::ScopedLock sl (open.processor->processorLock);
+        open.processor->midiMap[(size_t) controller] = id;
     }
 
     juce::String assignment (int controller)
     {
-        const juce::ScopedLock sl (open.processor.processorLock);
-        return open.processor.midiMap[(size_t) controller];
+        const juce::ScopedLock sl (open.processor->processorLock);
+        return open.processor->midiMap[(size_t) controller];
     }
 
     juce::StringArray menuTexts()
@@ -255,7 +255,7 @@ struct SnapshotLearnMenu : ::testing::Test
         juce::AudioBuffer<float> audio (2, 64);
         juce::MidiBuffer midi;
         midi.addEvent (juce::MidiMessage::controllerEvent (1, number, value), 0);
-        open.processor.processBlock (audio, midi);
+        open.processor->processBlock (audio, midi);
     }
 
     OpenEditor open;
@@ -273,23 +273,23 @@ TEST_F (SnapshotLearnMenu, ShowsTheLowestAssignedController)
 
 TEST_F (SnapshotLearnMenu, LearnThenAControllerDrivesTheSnapshotAndIsSaved)
 {
-    open.processor.prepareToPlay (48000.0, 64);
+    open.processor->prepareToPlay (48000.0, 64);
     handleMidiLearnMenuResult (snapshotButton (open, 1), SnapButtonBase::learnMenuLearn);
     pumpMessages (20);
-    EXPECT_TRUE (open.processor.midiLearnArmed.load());
-    EXPECT_TRUE (open.processor.isTimerRunning (NqParamBase::midiLearnTimeoutTimer));
-    EXPECT_EQ (open.processor.getTimerInterval (NqParamBase::midiLearnTimeoutTimer), 10000);
+    EXPECT_TRUE (open.processor->midiLearnArmed.load());
+    EXPECT_TRUE (open.processor->isTimerRunning (NqParamBase::midiLearnTimeoutTimer));
+    EXPECT_EQ (open.processor->getTimerInterval (NqParamBase::midiLearnTimeoutTimer), 10000);
 
     sendController (7, 0);
     EXPECT_EQ (assignment (7), "p1m11_snp");
-    EXPECT_FALSE (open.processor.midiLearnArmed.load());
+    EXPECT_FALSE (open.processor->midiLearnArmed.load());
 
     pumpMessages (120);
     EXPECT_EQ (settingsfile::read()["midimap8"], "p1m11_snp");
 
     sendController (7, 127);
     pumpMessages (60);
-    EXPECT_EQ ((int) open.processor.getParameterValue (snapshotParameter), 7);
+    EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 7);
 }
 
 TEST_F (SnapshotLearnMenu, UnlearnRemovesOnlyTheLowestControllerAndDismissingDoesNothing)
@@ -299,7 +299,7 @@ TEST_F (SnapshotLearnMenu, UnlearnRemovesOnlyTheLowestControllerAndDismissingDoe
 
     handleMidiLearnMenuResult (snapshotButton (open, 0), 0);
     EXPECT_EQ (assignment (3), "p1m11_snp");
-    EXPECT_FALSE (open.processor.midiLearnArmed.load());
+    EXPECT_FALSE (open.processor->midiLearnArmed.load());
 
     handleMidiLearnMenuResult (snapshotButton (open, 0), SnapButtonBase::learnMenuUnlearn);
     EXPECT_EQ (assignment (3), "");

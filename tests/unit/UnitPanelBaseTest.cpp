@@ -103,14 +103,14 @@ struct UnitPresets : ::testing::Test
     {
         settingsfile::remove();
         folder.createDirectory();
-        open.processor.pitchSeqPresetFolder = folder.getFullPathName();
+        open.processor->pitchSeqPresetFolder = folder.getFullPathName();
         panel().launchChooser = [this] (const NqCenterUnitPanelBase::ChooserRequest& request) { requests.push_back (request); };
         panel().openFolderInFileManager = [this] (const juce::File& f) { opened.push_back (f); };
     }
 
     ~UnitPresets() override
     {
-        open.editor.reset();
+        open.close();
         folder.deleteRecursively();
         settingsfile::remove();
     }
@@ -318,7 +318,7 @@ TEST_F (UnitPresets, OpenPresetFolderOpensOnlyAnExistingFolder)
     for (const auto& path : { write ("program.pchsq").getFullPathName(), folder.getChildFile ("missing").getFullPathName(),
                               juce::String ("relative/folder"), juce::String() })
     {
-        open.processor.pitchSeqPresetFolder = path;
+        open.processor->pitchSeqPresetFolder = path;
         choose (NqCenterUnitPanelBase::openFolderCommand);
         EXPECT_EQ (opened.size(), 1u) << path;
     }
@@ -335,17 +335,17 @@ TEST_F (UnitPresets, SetPresetFolderStoresTheChosenFolderInTheSettings)
     EXPECT_NE (requests[0].flags & juce::FileBrowserComponent::canSelectDirectories, 0);
 
     requests[0].completion (juce::File());
-    EXPECT_EQ (open.processor.pitchSeqPresetFolder, folder.getFullPathName());
+    EXPECT_EQ (open.processor->pitchSeqPresetFolder, folder.getFullPathName());
 
     requests[0].completion (other);
-    EXPECT_EQ (open.processor.pitchSeqPresetFolder, other.getFullPathName());
+    EXPECT_EQ (open.processor->pitchSeqPresetFolder, other.getFullPathName());
     EXPECT_EQ (settingsfile::read()["preset_pchseq"], other.getFullPathName());
 }
 
 TEST_F (UnitPresets, UnreadableOrForeignPresetFilesChangeNothing)
 {
     juce::ValueTree otherKind ("Preset");
-    open.processor.buildUnitPresetTree (otherKind, 1, 0);
+    open.processor->buildUnitPresetTree (otherKind, 1, 0);
 
     const juce::String deep = juce::String::repeatedString ("<a>", 20000) + juce::String::repeatedString ("</a>", 20000);
     const juce::String huge = "<Preset>" + juce::String::repeatedString (" ", 5 * 1024 * 1024) + "</Preset>";
@@ -362,16 +362,16 @@ TEST_F (UnitPresets, UnreadableOrForeignPresetFilesChangeNothing)
         write (name, text);
 
     open.setUnitValue ("p1m11_pch1", 4);
-    open.processor.storeUnitSnapshot (0, 0, 0);
+    open.processor->storeUnitSnapshot (0, 0, 0);
     const auto unitBefore = open.unitTree().createCopy();
-    const auto snapshotsBefore = open.processor.snapTree.createCopy();
+    const auto snapshotsBefore = open.processor->snapTree.createCopy();
     listing();
 
     for (int i = 0; i < (int) std::size (files); ++i)
     {
         panel().handlePresetMenuResult (NqCenterUnitPanelBase::firstPresetId + i);
         EXPECT_TRUE (open.unitTree().isEquivalentTo (unitBefore)) << files[i].first;
-        EXPECT_TRUE (open.processor.snapTree.isEquivalentTo (snapshotsBefore)) << files[i].first;
+        EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (snapshotsBefore)) << files[i].first;
         EXPECT_EQ (panel().currentPresetFile, folder.getChildFile (files[i].first).getFullPathName());
     }
 }
@@ -399,7 +399,7 @@ TEST_F (UnitPresets, PresetFolderThatIsAFileMissingOrFullOfLinks)
 
     for (const auto& path : { folder.getChildFile ("x/c.pchsq").getFullPathName(), folder.getChildFile ("gone").getFullPathName() })
     {
-        open.processor.pitchSeqPresetFolder = path;
+        open.processor->pitchSeqPresetFolder = path;
         EXPECT_EQ (listing(), "");
         choose (NqCenterUnitPanelBase::saveAsCommand);
         EXPECT_TRUE (requests.empty());

@@ -1,0 +1,266 @@
+// The shell's panels through their own controls: the MIDI block, the bottom page selector, the
+// top bar, and the editor's trees staying the live ones across state loads.
+#include "gui/editor/NqOverWritePresetWndw.h"
+#include "support/EditorTestSupport.h"
+#include "support/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::MemoryBlock stateChunk (NqMarlov3AudioProcessor& processor)
+{
+    juce::MemoryBlock chunk;
+    processor.getStateInformation (chunk);
+    return chunk;
+}
+
+void loadChunk (NqMarlov3AudioProcessor& processor, const juce::MemoryBlock& chunk)
+{
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+}
+
+float hostValue (NqMarlov3AudioProcessor& processor, const char* id)
+{
+    return processor.valueTreeState.getRawParameterValue (id)->load();
+}
+
+TEST (MainPanel, MidiBlockSwitchesItsParametersAndFollowsTheHost)
+{
+    EditorSession session;
+    auto& panel = session.mainPanel();
+
+    panel.muteButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_EQ (hostValue (*session.processor, "p0_midimute"), 1.0f);
+
+    panel.thruButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_EQ (hostValue (*session.processor, "p0_midithru"), 1.0f);
+
+    // Host automation, out of range included, moves the buttons.
+    auto* mute = session.processor->valueTreeState.getParameter ("p0_midimute");
+    mute->setValueNotifyingHost (-3.0f);
+    pumpMessages (60);
+    EXPECT_FALSE (panel.muteButton.getToggleState());
+    mute->setValueNotifyingHost (7.0f);
+    pumpMessages (60);
+    EXPECT_TRUE (panel.muteButton.getToggleState());
+
+    panel.channelLockButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_TRUE ((bool) session.processor->paramTree["p0_midichlock"]);
+    panel.channelLockButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_FALSE ((bool) session.processor->paramTree["p0_midichlock"]);
+}
+
+TEST (MainPanel, ChannelLockKeyIsCreatedAsAnIntegerWhenTheTreeLacksIt)
+{
+    NqMarlov3AudioProcessor processor;
+    processor.paramTree.removeProperty ("p0_midichlock", nullptr);
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+
+    EXPECT_TRUE (processor.paramTree["p0_midichlock"].isInt());
+    EXPECT_EQ ((int) processor.paramTree["p0_midichlock"], 0);
+}
+
+TEST (BottomPanel, SettingButtonStoresThePageAndShowsItAfterwards)
+{
+    EditorSession session;
+    auto& bottom = session.mainPanel().getBottomPanel();
+    auto& setting = bottom.getPageSelector().pageButtons[3];
+
+    EXPECT_EQ (bottom.getCurrentPage(), 0);
+    EXPECT_TRUE (bottom.getPageSelector().pageButtons[0].getToggleState());
+
+    setting.triggerClick();
+    pumpMessages (20);
+    EXPECT_TRUE (session.processor->mainTree["btm_wndwsel"].isDouble());
+    EXPECT_EQ ((double) session.processor->mainTree["btm_wndwsel"], 3.0);
+
+    pumpMessages (150);
+    EXPECT_EQ (bottom.getCurrentPage(), 3);
+    EXPECT_TRUE (setting.getToggleState());
+    EXPECT_FALSE (bottom.getPageSelector().pageButtons[0].getToggleState());
+}
+
+TEST (BottomPanel, StoredPageOutsideTheFourIsLimited)
+{
+    for (const auto& [stored, page] : { std::pair { 7.0, 3 }, std::pair { -1.0, 0 }, std::pair { 2.0, 2 } })
+    {
+        NqMarlov3AudioProcessor processor;
+        processor.mainTree.setProperty ("btm_wndwsel", stored, nullptr);
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        auto& bottom = static_cast<NqMarlov3AudioProcessorEditor&> (*editor).getMainPanel()->getBottomPanel();
+        pumpMessages (600);
+
+        EXPECT_EQ (bottom.getCurrentPage(), page) << stored;
+        EXPECT_TRUE (bottom.getPageSelector().pageButtons[(size_t) page].getToggleState()) << stored;
+    }
+}
+
+TEST (BottomPanel, LoadedStateSwitchesThePageWithoutAClick)
+{
+    NqMarlov3AudioProcessor source;
+    source.mainTree.setProperty ("btm_wndwsel", 3.0, nullptr);
+    const auto chunk = stateChunk (source);
+
+    EditorSession session;
+    pumpMessages (50);
+    loadChunk (*session.processor, chunk);
+    pumpMessages (200);
+
+    auto& bottom = session.mainPanel().getBottomPanel();
+    EXPECT_EQ (bottom.getCurrentPage(), 3);
+    EXPECT_TRUE (bottom.getPageSelector().pageButtons[3].getToggleState());
+}
+
+TEST (TopBar, PresetNameFollowsTheTreeButNotAnEmptyName)
+{
+    EditorSession session;
+    auto& bar = session.mainPanel().getTopBar();
+
+    session.processor->paramTree.setProperty ("presetname", "Bass", nullptr);
+    pumpMessages (20);
+    EXPECT_EQ (bar.presetButton.getButtonText(), "Bass");
+
+    session.processor->paramTree.setProperty ("presetname", "", nullptr);
+    pumpMessages (20);
+    EXPECT_EQ (bar.presetButton.getButtonText(), "Bass");
+}
+
+// Finds the question the "Save" button launched over the editor.
+NqOverWritePresetWndw* openQuestion (juce::Component& editor)
+{
+    for (auto* child : editor.getChildren())
+        if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
+            for (auto* content : box->getChildren())
+                if (auto* question = dynamic_cast<NqOverWritePresetWndw*> (content))
+                    return question;
+
+    return nullptr;
+}
+
+TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
+{
+    for (const auto& [answerOverwrite, command] : { std::pair { true, NqMarlov3AudioProcessorEditor::saveOverCommand },
+                                                    std::pair { false, NqMarlov3AudioProcessorEditor::saveAsCommand } })
+    {
+        EditorSession session;
+        session.mainPanel().getTopBar().saveButton.triggerClick();
+        pumpMessages (30);
+
+        auto* question = openQuestion (*session.editor);
+        ASSERT_NE (question, nullptr);
+        EXPECT_EQ (question->getBounds().getWidth(), 190);
+        EXPECT_EQ (question->getBounds().getHeight(), 85);
+
+        (answerOverwrite ? question->overwriteButton : question->saveAsNewButton).triggerClick();
+        pumpMessages (30);
+        EXPECT_EQ (session.editor->lastSaveCommand, command);
+        EXPECT_EQ (openQuestion (*session.editor), nullptr);
+    }
+}
+
+TEST (TopBar, ClosingTheEditorWithTheQuestionOpenIsClean)
+{
+    EditorSession session;
+    session.mainPanel().getTopBar().saveButton.triggerClick();
+    pumpMessages (30);
+    ASSERT_NE (openQuestion (*session.editor), nullptr);
+
+    session.close();
+    pumpMessages (100);
+}
+
+// The editor binds to tree objects it receives once; a load must change them in place.
+TEST (EditorTrees, StayLiveAcrossHostStateLoads)
+{
+    NqMarlov3AudioProcessor source;
+    source.paramTree.setProperty ("p0_midichlock", 1, nullptr);
+    const auto lockedChunk = stateChunk (source);
+    const auto freshChunk = stateChunk (*std::make_unique<NqMarlov3AudioProcessor>());
+
+    EditorSession session;
+    auto& panel = session.mainPanel();
+    pumpMessages (300);
+
+    session.processor->paramTree.setProperty ("presetname", "Before", nullptr);
+    loadChunk (*session.processor, lockedChunk);
+    pumpMessages (300);
+    EXPECT_TRUE (panel.channelLockButton.getToggleState());
+    EXPECT_EQ (panel.getTopBar().presetButton.getButtonText(), "Preset");
+
+    panel.channelLockButton.triggerClick();
+    pumpMessages (20);
+    EXPECT_FALSE ((bool) session.processor->paramTree["p0_midichlock"]);
+
+    session.processor->paramTree.setProperty ("presetname", "Mine", nullptr);
+    loadChunk (*session.processor, freshChunk);
+    pumpMessages (300);
+    EXPECT_EQ (panel.getTopBar().presetButton.getButtonText(), "Preset");
+
+    // The unit panel still edits the live unit tree.
+    auto& firstStep = panel.getCentreArea().getContent().getUnitPanel()->getStep (0);
+    firstStep.pitchKnob.valueSlider.setValue (6.0, juce::sendNotificationSync);
+    const auto unitTree = session.processor->paramTree.getChildWithName ("seqmain").getChildWithName ("ptchsq1");
+    EXPECT_EQ ((double) unitTree["p1m11_pch1"], 6.0);
+}
+
+TEST (EditorTrees, MissingSubtreesAreCreatedOrLeftUnboundWithoutFailing)
+{
+    NqMarlov3AudioProcessor processor;
+    processor.paramTree.removeChild (processor.paramTree.getChildWithName ("modmain"), nullptr);
+    auto seqMain = processor.paramTree.getChildWithName ("seqmain");
+    processor.paramTree.removeChild (seqMain, nullptr);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    pumpMessages (50);
+
+    const auto modMain = processor.paramTree.getChildWithName ("modmain");
+    ASSERT_TRUE (modMain.isValid());
+    for (const auto* name : { "ptchsq1mod", "ptchsq2mod", "ptchsq3mod", "ptchsq4mod" })
+        EXPECT_EQ (modMain.getChildWithName (name).getNumChildren(), 8) << name;
+
+    const auto createdSeqMain = processor.paramTree.getChildWithName ("seqmain");
+    ASSERT_TRUE (createdSeqMain.isValid());
+    EXPECT_FALSE (createdSeqMain.getChildWithName ("ptchsq1").isValid());
+}
+
+// Hosts save and load on their own threads while the user edits: every edit of the editor takes
+// the tree lock the state writer and reader hold. Run under ThreadSanitizer to see races.
+TEST (EditorTrees, HostThreadSavesAndLoadsWhileTheEditorEdits)
+{
+    EditorSession session;
+    auto& processor = *session.processor;
+    auto& panel = session.mainPanel();
+    auto& pages = panel.getBottomPanel().getPageSelector().pageButtons;
+    const auto initialChunk = stateChunk (processor);
+
+    std::atomic<bool> stop { false };
+    std::atomic<int> rounds { 0 };
+    std::thread host ([&]
+    {
+        while (! stop)
+        {
+            auto chunk = stateChunk (processor);
+            loadChunk (processor, (rounds % 2) == 0 ? chunk : initialChunk);
+            ++rounds;
+        }
+    });
+
+    for (int i = 0; i < 200; ++i)
+    {
+        panel.channelLockButton.triggerClick();
+        pages[(size_t) (i % 4)].triggerClick();
+        processor.paramTree.getChildWithName ("seqmain");
+        pumpMessages (1);
+    }
+
+    stop = true;
+    host.join();
+    pumpMessages (200);
+    EXPECT_GT (rounds.load(), 0);
+}
+} // namespace

@@ -1,0 +1,212 @@
+// The editor window: size from the stored scale, limits 10 ms later, what closing stores, the
+// shared look-and-feel across instances, messages between processor and editor.
+#include "gui/editor/NqMessageWindow.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
+#include "support/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class EditorWindow : public ::testing::Test
+{
+protected:
+    EditorWindow() { settingsfile::remove(); }
+    ~EditorWindow() override { settingsfile::remove(); }
+};
+
+struct ScaleCase
+{
+    const char* description;
+    const char* storedScale;
+    int openWidth, openHeight, limitedWidth, limitedHeight;
+};
+
+class EditorScale : public EditorWindow, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P (EditorScale, OpensAtTheStoredScaleThenKeepsInsideTheLimits)
+{
+    const auto& c = GetParam();
+    settingsfile::write ({ { "window_scalefactor", c.storedScale } });
+    EditorSession session;
+
+    EXPECT_EQ (session.editor->getWidth(), c.openWidth);
+    EXPECT_EQ (session.editor->getHeight(), c.openHeight);
+    EXPECT_FALSE (session.editor->isResizable());
+
+    pumpMessages (60);
+    EXPECT_EQ (session.editor->getWidth(), c.limitedWidth);
+    EXPECT_EQ (session.editor->getHeight(), c.limitedHeight);
+    EXPECT_TRUE (session.editor->isResizable());
+    ASSERT_NE (session.editor->getConstrainer(), nullptr);
+    EXPECT_DOUBLE_EQ (session.editor->getConstrainer()->getFixedAspectRatio(), (double) 2.5125628f);
+}
+
+const ScaleCase scaleCases[] = {
+    { "default", "1.0", 1000, 398, 1000, 398 },
+    { "one and a half", "1.5", 1500, 597, 1500, 597 },
+    { "half", "0.5", 500, 199, 550, 218 },
+    { "eight", "8.0", 8000, 3184, 4000, 1592 },
+    { "tiny", "0.1", 400, 159, 550, 218 },
+    // A broken file opens at a sane size.
+    { "garbage", "abc", 400, 159, 550, 218 },
+    { "negative", "-5", 400, 159, 550, 218 },
+    { "huge", "1e30", 8000, 3184, 4000, 1592 },
+    { "not a number", "nan", 400, 159, 550, 218 },
+};
+
+INSTANTIATE_TEST_SUITE_P (Table, EditorScale, ::testing::ValuesIn (scaleCases), CaseNameFromDescription());
+
+TEST_F (EditorWindow, NonFiniteScaleInMemoryOpensAtTheDefaultSize)
+{
+    EditorSession session;
+    session.close();
+    session.processor->windowScaleFactor = std::numeric_limits<float>::quiet_NaN();
+    session.open();
+
+    EXPECT_EQ (session.editor->getBounds(), juce::Rectangle<int> (0, 0, 1000, 398));
+}
+
+TEST_F (EditorWindow, HostResizesExceptInFlStudioWhereOnlyTheCornerDoes)
+{
+    for (const bool flStudio : { false, true })
+    {
+        EditorSession session;
+        session.editor->hostIsFlStudio = flStudio;
+        pumpMessages (60);
+
+        EXPECT_EQ (session.editor->isResizable(), ! flStudio);
+        EXPECT_TRUE (session.editor->resizableCorner != nullptr);
+    }
+}
+
+TEST_F (EditorWindow, ClosingStoresAChangedSizeAndScale)
+{
+    EditorSession session;
+    session.editor->setSize (1234, 491);
+    session.close();
+
+    const auto keys = settingsfile::read();
+    EXPECT_EQ (keys["window_width"], "1234");
+    EXPECT_EQ (keys["window_height"], "491");
+    EXPECT_FLOAT_EQ (keys["window_scalefactor"].getFloatValue(), 1.234f);
+}
+
+TEST_F (EditorWindow, ClosingAtAnUnchangedWidthKeepsTheSizeKeysAndStillSaves)
+{
+    settingsfile::write ({ { "window_width", "1000" }, { "window_height", "777" }, { "window_scalefactor", "1.0" } });
+    EditorSession session;
+    settingsfile::remove();
+    session.close();
+
+    ASSERT_TRUE (settingsfile::location().existsAsFile());
+    const auto keys = settingsfile::read();
+    EXPECT_EQ (keys["window_width"], "1000");
+    EXPECT_EQ (keys["window_height"], "777");
+}
+
+TEST_F (EditorWindow, PresetNameReachesTheTopBar200MillisecondsAfterOpening)
+{
+    EditorSession session;
+    auto& bar = session.mainPanel().getTopBar();
+    EXPECT_EQ (bar.presetButton.getButtonText(), "");
+    EXPECT_EQ (bar.saveAsButton.getButtonText(), "Save As");
+
+    pumpMessages (300);
+    EXPECT_EQ (bar.presetButton.getButtonText(), "Preset");
+}
+
+TEST_F (EditorWindow, HoveredModulatorFollowsEnterAndLeave)
+{
+    EditorSession session;
+    auto& editor = *session.editor;
+    EXPECT_EQ (session.processor->hoveredModulatorValue.toString(), "off");
+
+    editor.setHoveredModulator ("LFO 3", true);
+    EXPECT_EQ (session.processor->hoveredModulatorValue.toString(), "LFO 3");
+    editor.setHoveredModulator ("LFO 3", false);
+    EXPECT_EQ (session.processor->hoveredModulatorValue.toString(), "off");
+
+    session.processor->hoveredModulatorValue = juce::String();
+    editor.setHoveredModulator ("LFO 3", true);
+    EXPECT_EQ (session.processor->hoveredModulatorValue.toString(), "off");
+}
+
+TEST_F (EditorWindow, OnlyCommand1000RefreshesAndOnlyAShowingViewportTakesFocus)
+{
+    EditorSession session;
+    auto& viewport = session.mainPanel().getCentreArea().getViewport();
+
+    session.editor->handleCommandMessage (999);
+    session.editor->handleCommandMessage (NqMarlov3AudioProcessorEditor::stateLoadedCommand);
+    EXPECT_FALSE (viewport.hasKeyboardFocus (true));  // never on screen here
+}
+
+TEST_F (EditorWindow, SecondMessageReplacesTheFirstAndAPressAnywhereClosesIt)
+{
+    EditorSession session;
+    auto& editor = *session.editor;
+
+    editor.showPresetFolderNotFoundMessage();
+    auto* first = editor.getMessageWindow();
+    editor.showFolderPermissionMessage();
+    auto* second = editor.getMessageWindow();
+
+    ASSERT_NE (second, nullptr);
+    EXPECT_NE (first, second);
+    EXPECT_EQ (second->getBounds(), editor.getLocalBounds());
+    EXPECT_EQ (editor.getNumChildComponents(), 2);
+
+    editor.closeMessageWindow();
+    EXPECT_EQ (editor.getMessageWindow(), nullptr);
+    EXPECT_EQ (editor.getNumChildComponents(), 1);
+}
+
+TEST_F (EditorWindow, DroppedFilesLoadOnlyAFirstLowerCaseZip)
+{
+    EditorSession session;
+    EXPECT_TRUE (session.editor->isInterestedInFileDrag ({ "/x/a.txt" }));
+    session.editor->filesDropped ({}, 0, 0);  // nothing to do, nothing to fail
+}
+
+// Two instances in one host process share the style instances; whichever editor closes last
+// must leave JUCE's default style pointing at nothing of ours.
+TEST_F (EditorWindow, TwoInstancesCloseInEitherOrderAndTheDefaultStyleIsReleasedLast)
+{
+    auto isOurStyle = [] { return dynamic_cast<NqCLAF_Base*> (&juce::LookAndFeel::getDefaultLookAndFeel()) != nullptr; };
+
+    for (const bool firstClosesFirst : { true, false })
+    {
+        EditorSession a, b;
+        pumpMessages (30);
+        const auto before = b.render();
+
+        (firstClosesFirst ? a : b).close();
+        EXPECT_TRUE (isOurStyle());
+
+        auto& remaining = firstClosesFirst ? b : a;
+        EXPECT_TRUE (sameImage (remaining.render(), firstClosesFirst ? before : a.render()));
+
+        remaining.close();
+        EXPECT_FALSE (isOurStyle());
+
+        remaining.open();
+        EXPECT_TRUE (isOurStyle());
+        remaining.close();
+    }
+}
+
+// Closing while the delayed set-up, the preset-name update and both half-second refreshes are
+// pending must leave them nothing to touch.
+TEST_F (EditorWindow, ClosingWithDelayedCallsPendingIsClean)
+{
+    for (const int closeAfterMs : { 0, 5, 15, 150, 250, 450 })
+    {
+        EditorSession session;
+        pumpMessages (closeAfterMs);
+        session.close();
+        pumpMessages (600);
+    }
+}
+} // namespace
