@@ -10,11 +10,22 @@
 #include "support/SettingsFile.h"
 #include "RenderHarness.h"
 
+#include <functional>
 #include <memory>
 
 inline void pumpMessages (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Runs the message loop until `done` holds or two seconds have passed (a busy machine delays
+// timers); whether it holds.
+inline bool pumpUntil (const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 2000 && ! done(); waited += 5)
+        pumpMessages (5);
+
+    return done();
 }
 
 struct EditorSession

@@ -110,6 +110,7 @@ TEST_F (Screenshots, PagesRelativeModeUnitOffAndAPlayingStep)
     pumpMessages (30);
 
     playUntilStep (3);
+    EXPECT_TRUE (pumpUntil ([this] { return open.panel().page1.leds.getShownStep() == 3; }));
     const auto playing = shoot ("pitch-playing");
     const juce::Colour lit (0xff32abb3);
     EXPECT_TRUE (coloursNear (colourAtLed (playing, 3), lit, 2));

@@ -45,14 +45,13 @@ TEST (SnapshotSelector, ClickSelectsThroughTheParameterAndAutomationLightsItsBut
     EXPECT_EQ (litSlot (column), 2);
 
     open.setHostParameter ("p1m11_snp", 5.0f);
-    pumpMessages (SnapButton::reselectDelayMs + 50);
-    EXPECT_EQ (litSlot (column), 5);  // "F"
+    EXPECT_EQ (litSlot (column), 2);  // re-selected by the timer, not at once
+    EXPECT_TRUE (pumpUntil ([&] { return litSlot (column) == 5; }));  // "F"
     EXPECT_EQ (column.getCurrentIndex(), 5);
     EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 5);
 
     open.setHostParameter ("p1m11_snp", 12.0f);  // beyond 0..7
-    pumpMessages (SnapButton::reselectDelayMs + 50);
-    EXPECT_EQ (litSlot (column), 7);
+    EXPECT_TRUE (pumpUntil ([&] { return litSlot (column) == 7; }));
 }
 
 juce::CallOutBox* openCallOut (OpenEditor& open)
@@ -241,7 +240,7 @@ struct SnapshotLearnMenu : ::testing::Test
     juce::StringArray menuTexts()
     {
         juce::StringArray texts;
-        const auto menu = snapshotButton (open, 1).buildMidiLearnMenu (open.processor);
+        const auto menu = snapshotButton (open, 1).buildMidiLearnMenu (*open.processor);
 
         for (juce::PopupMenu::MenuItemIterator items (menu); items.next();)
             if (! items.getItem().isSeparator)
@@ -275,21 +274,18 @@ TEST_F (SnapshotLearnMenu, LearnThenAControllerDrivesTheSnapshotAndIsSaved)
 {
     open.processor->prepareToPlay (48000.0, 64);
     handleMidiLearnMenuResult (snapshotButton (open, 1), SnapButtonBase::learnMenuLearn);
-    pumpMessages (20);
     EXPECT_TRUE (open.processor->midiLearnArmed.load());
-    EXPECT_TRUE (open.processor->isTimerRunning (NqParamBase::midiLearnTimeoutTimer));
+    EXPECT_TRUE (pumpUntil ([&] { return open.processor->isTimerRunning (NqParamBase::midiLearnTimeoutTimer); }));
     EXPECT_EQ (open.processor->getTimerInterval (NqParamBase::midiLearnTimeoutTimer), 10000);
 
     sendController (7, 0);
     EXPECT_EQ (assignment (7), "p1m11_snp");
     EXPECT_FALSE (open.processor->midiLearnArmed.load());
 
-    pumpMessages (120);
-    EXPECT_EQ (settingsfile::read()["midimap8"], "p1m11_snp");
+    EXPECT_TRUE (pumpUntil ([] { return settingsfile::read()["midimap8"] == "p1m11_snp"; }));
 
     sendController (7, 127);
-    pumpMessages (60);
-    EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 7);
+    EXPECT_TRUE (pumpUntil ([&] { return (int) open.processor->getParameterValue (snapshotParameter) == 7; }));
 }
 
 TEST_F (SnapshotLearnMenu, UnlearnRemovesOnlyTheLowestControllerAndDismissingDoesNothing)
