@@ -1,6 +1,5 @@
 #include "gui/pitch/CenterOctButton.h"
 
-#include "core/SafeConvert.h"
 #include "gui/foundation/ColourShading.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
@@ -15,7 +14,6 @@ constexpr int backgroundRole = 2;
 constexpr int unitColourRole = 36;
 constexpr int textOffRole = 20;
 constexpr int textOnRole = 21;
-const juce::Identifier indexProperty ("index");
 } // namespace
 
 CenterOctButton::CenterOctButton() : background (palette->role (backgroundRole, 0))
@@ -63,23 +61,17 @@ void CenterOctButton::setUpButton (int index)
     button.setColour (juce::TextButton::textColourOffId, palette->role (textOffRole, colourIndex));
     button.setColour (juce::TextButton::textColourOnId, palette->role (textOnRole, colourIndex));
     button.setButtonText (captions[(size_t) index]);
-    button.getProperties().set (indexProperty, index);
+    button.getProperties().set (RadioSelection::indexProperty, index);
     button.onClick = [this, &button] { buttonClicked (&button); };
 }
 
 void CenterOctButton::attachToState (juce::ValueTree tree, const juce::String& key)
 {
     bindSliderToProperty (tree, key, (float) defaultOctave, { 0.0, (double) (numButtons - 1), 1.0 }, valueSlider);
-    select (juce::jlimit (0, numButtons - 1, nq::truncateToInt (valueSlider.getValue())));
+    selection.selectStoredWithinRange();
     sliderValueChanged (&valueSlider);
     valueSlider.addListener (this);
     valueSlider.getValueObject().addListener (this);
-}
-
-void CenterOctButton::select (int index)
-{
-    selectedIndex = index;
-    buttons[(size_t) index].setToggleState (true, juce::dontSendNotification);
 }
 
 void CenterOctButton::sliderValueChanged (juce::Slider*)
@@ -98,24 +90,13 @@ void CenterOctButton::timerCallback (int timerId)
         return;
 
     stopTimer (reselectTimer);
-    const int stored = nq::truncateToInt (valueSlider.getValue());
-
-    if (stored != selectedIndex && juce::isPositiveAndBelow (stored, numButtons))
-        select (stored);
+    selection.selectStored();
 }
 
 void CenterOctButton::buttonClicked (juce::Button* button)
 {
-    if (button == nullptr || ! button->getToggleState())
-        return;
-
-    const int index = (int) button->getProperties()[indexProperty];
-
-    if (index != selectedIndex && index >= 0)
-    {
-        selectedIndex = index;
-        valueSlider.setValue (index, juce::sendNotificationSync);
-    }
+    if (button != nullptr)
+        selection.selectClicked (*button);
 }
 
 void CenterOctButton::paint (juce::Graphics& g)

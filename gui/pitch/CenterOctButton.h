@@ -2,6 +2,7 @@
 
 #include "gui/foundation/GuiPalette.h"
 #include "gui/foundation/MappableButton.h"
+#include "gui/pitch/RadioSelection.h"
 #include "gui/styles/SelectorToggleButtonStyles.h"
 
 #include <array>
@@ -23,7 +24,7 @@ public:
 
     void attachToState (juce::ValueTree tree, const juce::String& key);
 
-    int getSelectedIndex() const noexcept { return selectedIndex; }
+    int getSelectedIndex() const noexcept { return selection.getSelected(); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -40,11 +41,10 @@ public:
 private:
     juce::SharedResourcePointer<GuiPalette> palette;
     juce::SharedResourcePointer<NqCLAF_OctButton> buttonStyle;
-    int selectedIndex = 0;
+    RadioSelection selection { valueSlider, [this] (int i) -> juce::Button& { return buttons[(size_t) i]; }, numButtons };
     int colourIndex = 0;
     juce::Colour background;
     const std::array<const char*, numButtons> captions { "-2", "-1", "0", "+1", "+2" };
 
     void setUpButton (int index);
-    void select (int index);
 };

@@ -1,6 +1,5 @@
 #include "gui/pitch/SnapButton.h"
 
-#include "core/SafeConvert.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
 
@@ -8,7 +7,6 @@ namespace
 {
 constexpr int reselectTimer = 0;
 constexpr int radioGroup = 1000;
-const juce::Identifier indexProperty ("index");
 } // namespace
 
 SnapButton::SnapButton()
@@ -61,7 +59,7 @@ void SnapButton::setUpSlotButton (int index)
     button->setColour (juce::TextButton::textColourOffId, palette->role (20, colourIndex));
     button->setColour (juce::TextButton::textColourOnId, palette->role (21, colourIndex));
     button->setButtonText (juce::String (index));
-    button->getProperties().set (indexProperty, index);
+    button->getProperties().set (RadioSelection::indexProperty, index);
     button->onClick = [this, button] { buttonClicked (button); };
 }
 
@@ -81,30 +79,16 @@ void SnapButton::attachSnapshotParameter (int unitNumber, juce::AudioProcessorVa
 {
     attachment.reset();
     attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, valueSlider);
-    select (juce::jlimit (0, numButtons - 1, nq::truncateToInt (valueSlider.getValue())));
+    selection.selectStoredWithinRange();
 
     for (auto* button : buttons)
         button->setUnit (unitNumber, parameterId);
 }
 
-void SnapButton::select (int index)
-{
-    currentIndex = index;
-    buttons[index]->setToggleState (true, juce::dontSendNotification);
-}
-
 void SnapButton::buttonClicked (juce::Button* button)
 {
-    if (button == nullptr || ! button->getToggleState())
-        return;
-
-    const int index = (int) button->getProperties()[indexProperty];
-
-    if (index != currentIndex && index >= 0)
-    {
-        currentIndex = index;
-        valueSlider.setValue (index, juce::sendNotificationSync);
-    }
+    if (button != nullptr)
+        selection.selectClicked (*button);
 }
 
 void SnapButton::sliderValueChanged (juce::Slider*)
@@ -118,10 +102,7 @@ void SnapButton::timerCallback (int timerId)
         return;
 
     stopTimer (reselectTimer);
-    const int stored = nq::truncateToInt (valueSlider.getValue());
-
-    if (stored != currentIndex && juce::isPositiveAndBelow (stored, numButtons))
-        select (stored);
+    selection.selectStored();
 }
 
 void SnapButton::applyColours (juce::Colour backgroundColour, juce::Colour outline, juce::Colour on, juce::Colour off,

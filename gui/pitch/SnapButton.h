@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/foundation/NqGuiBase.h"
+#include "gui/pitch/RadioSelection.h"
 #include "gui/pitch/SnapButtonBase.h"
 #include "gui/styles/SelectorToggleButtonStyles.h"
 
@@ -26,7 +27,7 @@ public:
                        juce::Colour textOn, juce::Colour textOff, float fontSize);
     void refreshColours() override;
 
-    int getCurrentIndex() const noexcept { return currentIndex; }
+    int getCurrentIndex() const noexcept { return selection.getSelected(); }
 
     void buttonClicked (juce::Button* button) override;
     void sliderValueChanged (juce::Slider*) override;
@@ -36,7 +37,6 @@ public:
 
 private:
     juce::SharedResourcePointer<NqCLAF_SnapButton> buttonStyle;
-    int currentIndex = 0;
     bool vertical = false;
     juce::Colour background { 0xff202020 };
 
@@ -46,8 +46,8 @@ public:
     juce::OwnedArray<SnapButtonBase> buttons;
 
 private:
+    RadioSelection selection { valueSlider, [this] (int i) -> juce::Button& { return *buttons[i]; }, numButtons };
     std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
 
     void setUpSlotButton (int index);
-    void select (int index);
 };
