@@ -9,26 +9,34 @@ namespace
 {
 constexpr int newComboBoxPropertyId = 48;
 
-// A slider's view of a stored number: one that is not finite (the text "nan" of a foreign state)
-// reads as the slider's default. A slider that took a NaN would write it back, and the tree,
-// seeing a NaN that never equals the one it holds, would tell the slider again, endlessly.
-// Writes go through unchanged.
-class FiniteNumberSource final : public juce::Value::ValueSource,
+// A slider's view of a stored number: as the slider would show it, held within its range and
+// snapped to its steps; one that is not finite (the text "nan" of a foreign state) reads as the
+// slider's default. So a slider never writes a stored value back just because it could not show
+// it: the tree keeps what it has until the user edits it. (A slider that took a NaN would even
+// write it back endlessly, the tree never finding it equal to the NaN it holds.) Writes go
+// through unchanged.
+class SliderViewOfNumber final : public juce::Value::ValueSource,
                                  private juce::Value::Listener
 {
 public:
-    FiniteNumberSource (juce::Value storedValue, double fallbackValue)
-        : stored (std::move (storedValue)), fallback (fallbackValue)
+    SliderViewOfNumber (juce::Value storedValue, juce::NormalisableRange<double> sliderRange, double fallbackValue)
+        : stored (std::move (storedValue)), range (std::move (sliderRange)), fallback (fallbackValue)
     {
         stored.addListener (this);
     }
 
-    ~FiniteNumberSource() override { stored.removeListener (this); }
+    ~SliderViewOfNumber() override { stored.removeListener (this); }
 
     juce::var getValue() const override
     {
         const auto value = stored.getValue();
-        return std::isfinite ((double) value) ? value : juce::var (fallback);
+        const auto number = (double) value;
+
+        if (! std::isfinite (number))
+            return fallback;
+
+        const auto shown = range.snapToLegalValue (number);
+        return shown == number ? value : juce::var (shown);
     }
 
     void setValue (const juce::var& newValue) override { stored = newValue; }
@@ -37,9 +45,10 @@ private:
     void valueChanged (juce::Value&) override { sendChangeMessage (true); }
 
     juce::Value stored;
+    const juce::NormalisableRange<double> range;
     const double fallback;
 
-    JUCE_DECLARE_NON_COPYABLE (FiniteNumberSource)
+    JUCE_DECLARE_NON_COPYABLE (SliderViewOfNumber)
 };
 } // namespace
 
@@ -50,7 +59,8 @@ void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, fl
     state::createTreePropertyIfMissing (tree, key, widenedDefault);
 
     slider.setNormalisableRange (range);
-    slider.getValueObject().referTo (juce::Value (new FiniteNumberSource (state::lockedTreePropertyValue (tree, key), widenedDefault)));
+    slider.getValueObject().referTo (
+        juce::Value (new SliderViewOfNumber (state::lockedTreePropertyValue (tree, key), range, widenedDefault)));
     slider.setDoubleClickReturnValue (true, widenedDefault, juce::ModifierKeys::altModifier);
 }
 

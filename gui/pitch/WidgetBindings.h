@@ -10,8 +10,9 @@
 // Message thread only.
 
 // Created as a double (the default widened); the range is set before the value is bound. A
-// double-click, or a click with Alt held, returns the slider to the default. A stored value that
-// is not a finite number reads as the default until the slider is moved.
+// double-click, or a click with Alt held, returns the slider to the default. The slider shows a
+// stored value outside its range or steps held within them, and one that is not a finite number
+// as the default, without writing anything back: the property changes only when the slider does.
 void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, float defaultValue,
                            juce::NormalisableRange<double> range, juce::Slider& slider);
 

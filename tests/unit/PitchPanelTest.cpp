@@ -360,6 +360,11 @@ TEST (PitchPanelBadInput, OutOfRangeAndNonNumericStepValuesStayInTheControlsRang
     }
 
     EXPECT_EQ (panel.getStep (0).noteLabel.getText(), "C");  // 99 held at 12
+
+    // The controls show what they can; the tree keeps what it holds until the user edits it.
+    for (const auto& [key, value] : stored)
+        EXPECT_TRUE (open.unitTree()[key].equalsWithSameType (value)) << key;
+
     EXPECT_EQ (panel.getStep (0).octaveSelector.getSelectedIndex(), 4);
     EXPECT_EQ (panel.getStep (2).octaveSelector.getSelectedIndex(), 0);
 
