@@ -187,6 +187,18 @@ TEST (SnapshotCopyRegression, OkAfterTheTargetButtonIsGoneCopiesNothing)
     EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
 }
 
+TEST_F (SnapshotCopy, OkAfterTheEditorClosedCopiesNothing)
+{
+    dropSnapshot (snapshotButton (open, 3), snapshotButton (open, 0), 1, 1);
+    auto* question = openQuestion (open);
+    ASSERT_NE (question, nullptr);
+
+    open.close();
+    question->okButton.onClick();
+    pumpMessages (20);
+    EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
+}
+
 juce::MouseEvent dragEventHeldFor (juce::Component& button, int heldMs)
 {
     const auto now = juce::Time::getCurrentTime();

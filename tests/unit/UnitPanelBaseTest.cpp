@@ -309,6 +309,22 @@ TEST_F (UnitPresets, SaveAsAppendingTheExtensionNoLongerReplacesAnExistingPreset
     EXPECT_EQ (panel().currentPresetFile, existing.getFullPathName());
 }
 
+TEST_F (UnitPresets, OverwriteAnsweredAfterTheEditorClosedWritesNothing)
+{
+    saveAs (folder.getChildFile ("kept"));
+    const auto saved = folder.getChildFile ("kept.pchsq");
+    const auto content = saved.loadFileAsString();
+    choose (NqCenterUnitPanelBase::saveCommand);
+    auto* question = overwriteQuestion();
+    ASSERT_NE (question, nullptr);
+
+    open.setUnitValue ("p1m11_pch1", 11);
+    open.close();
+    question->overwriteButton.onClick();
+    pumpMessages (20);
+    EXPECT_EQ (saved.loadFileAsString(), content);
+}
+
 TEST_F (UnitPresets, OpenPresetFolderOpensOnlyAnExistingFolder)
 {
     choose (NqCenterUnitPanelBase::openFolderCommand);
