@@ -11,11 +11,12 @@
 
 namespace
 {
+// Never destroyed, so the exit handler that removes the file can still name it.
 const juce::File& inputFile()
 {
-    static const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                                 .getChildFile ("nq-preset-archive-fuzz-" + juce::String (juce::Random().nextInt64()) + ".zip");
-    return file;
+    static const auto* file = new juce::File (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                                  .getChildFile ("nq-preset-archive-fuzz-" + juce::String (juce::Random().nextInt64()) + ".zip"));
+    return *file;
 }
 
 void removeInputFile() { inputFile().deleteFile(); }

@@ -7,9 +7,10 @@
 // neither the state nor the current preset, and a preset saved afterwards always reads back.
 TEST (PresetArchiveFuzzRegressions, KeptArchivesLoadCleanly)
 {
-    const juce::File directory (NQ_ARCHIVE_FUZZ_REGRESSION_DIR);
+    const auto inputs = juce::File (NQ_ARCHIVE_FUZZ_REGRESSION_DIR).findChildFiles (juce::File::findFiles, false, "*.zip");
+    ASSERT_FALSE (inputs.isEmpty());
 
-    for (const auto& input : directory.findChildFiles (juce::File::findFiles, false, "*.zip"))
+    for (const auto& input : inputs)
     {
         SCOPED_TRACE (input.getFileName());
         NqMarlov3AudioProcessor processor;
