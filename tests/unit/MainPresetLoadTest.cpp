@@ -272,3 +272,15 @@ TEST_F (MainPresetLoad, ArchiveAboveTheLimitIsRefusedUnread)
     EXPECT_EQ (presetfiles::loadMainPreset (processor, folder / "missing.zip"), ArchiveReadOutcome::notAnArchive);
     EXPECT_EQ (presetfiles::loadMainPreset (processor, folder.get()), ArchiveReadOutcome::notAnArchive);
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (MainPresetLoad, PipesAndDevicesAreRefusedWithoutReading)
+{
+    const auto pipe = folder / "pipe.zip";
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_TRUE (folder.link ("zero.zip", juce::File ("/dev/zero")));
+
+    EXPECT_EQ (presetfiles::loadMainPreset (processor, pipe), ArchiveReadOutcome::notAnArchive);
+    EXPECT_EQ (presetfiles::loadMainPreset (processor, folder / "zero.zip"), ArchiveReadOutcome::notAnArchive);
+}
+#endif
