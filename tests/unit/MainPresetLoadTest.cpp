@@ -30,7 +30,9 @@ void writeBytes (const juce::File& file, const juce::MemoryBlock& bytes)
     file.deleteFile();
     juce::FileOutputStream out (file);
     ASSERT_TRUE (out.openedOk());
-    out.write (bytes.getData(), bytes.getSize());
+
+    if (! bytes.isEmpty())
+        out.write (bytes.getData(), bytes.getSize());
 }
 
 juce::MemoryBlock textBlock (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
