@@ -1,0 +1,41 @@
+#include "state/BoundedRead.h"
+
+namespace presetfiles
+{
+ReadOutcome readStreamBounded (juce::InputStream& in, juce::int64 maxBytes, juce::MemoryBlock& content)
+{
+    juce::MemoryOutputStream out (content, false);
+    char buffer[16384];
+
+    for (;;)
+    {
+        // A stream that stops delivering before its declared end (a cut archive) reads 0 here.
+        const auto numRead = in.read (buffer, (int) sizeof (buffer));
+
+        if (numRead <= 0)
+            return ReadOutcome::read;
+
+        if ((juce::int64) out.getDataSize() + numRead > maxBytes)
+            return ReadOutcome::tooLarge;
+
+        out.write (buffer, (size_t) numRead);
+    }
+}
+
+ReadOutcome readFileBounded (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& content)
+{
+    if (! file.existsAsFile())
+        return ReadOutcome::missing;
+
+    if (file.getSize() > maxBytes)
+        return ReadOutcome::tooLarge;
+
+    juce::FileInputStream in (file);
+
+    if (! in.openedOk())
+        return ReadOutcome::unreadable;
+
+    const auto outcome = readStreamBounded (in, maxBytes, content);
+    return outcome == ReadOutcome::read && in.getStatus().failed() ? ReadOutcome::unreadable : outcome;
+}
+} // namespace presetfiles

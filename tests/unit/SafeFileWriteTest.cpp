@@ -1,0 +1,98 @@
+#include "state/SafeFileWrite.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+using presetfiles::MissingFolders;
+using presetfiles::SaveOutcome;
+
+namespace
+{
+juce::MemoryBlock bytesOf (const char* text) { return { text, strlen (text) }; }
+
+// Writes half the new content, then reports a failure (a full disk, a lost network share).
+bool failHalfWay (juce::OutputStream& out)
+{
+    out.writeString ("new cont");
+    return false;
+}
+} // namespace
+
+TEST (SafeFileWrite, WritesANewFileAndReplacesAnOldOneLeavingNothingElse)
+{
+    const TemporaryFolder folder;
+    const auto target = folder / "a.zip";
+
+    EXPECT_EQ (presetfiles::writeFileSafely (target, bytesOf ("first"), MissingFolders::refuse), SaveOutcome::saved);
+    EXPECT_EQ (target.loadFileAsString(), "first");
+
+    EXPECT_EQ (presetfiles::writeFileSafely (target, bytesOf ("second, longer"), MissingFolders::refuse), SaveOutcome::saved);
+    EXPECT_EQ (target.loadFileAsString(), "second, longer");
+    EXPECT_EQ (folder.contents(), juce::StringArray ("a.zip"));
+}
+
+TEST (SafeFileWrite, MissingFolderIsReportedOrCreatedAsAsked)
+{
+    const TemporaryFolder folder;
+    const auto target = folder / "gone/deeper/a.zip";
+
+    EXPECT_EQ (presetfiles::writeFileSafely (target, bytesOf ("x"), MissingFolders::refuse), SaveOutcome::folderMissing);
+    EXPECT_TRUE (folder.contents().isEmpty());
+
+    EXPECT_EQ (presetfiles::writeFileSafely (target, bytesOf ("x"), MissingFolders::create), SaveOutcome::saved);
+    EXPECT_EQ (target.loadFileAsString(), "x");
+}
+
+TEST (SafeFileWrite, FailedWriteKeepsTheOldFileAndRemovesTheTemporaryFile)
+{
+    const TemporaryFolder folder;
+    folder.addFiles ({ "a.zip" }, "old content");
+
+    EXPECT_EQ (presetfiles::writeFileSafely (folder / "a.zip", failHalfWay, MissingFolders::refuse), SaveOutcome::writeFailed);
+    EXPECT_EQ ((folder / "a.zip").loadFileAsString(), "old content");
+    EXPECT_EQ (folder.contents(), juce::StringArray ("a.zip"));
+}
+
+TEST (SafeFileWrite, TargetThatIsAFolderIsLeftAlone)
+{
+    const TemporaryFolder folder;
+    folder.addFiles ({ "a.zip/inside" });
+
+    EXPECT_EQ (presetfiles::writeFileSafely (folder / "a.zip", bytesOf ("x"), MissingFolders::refuse), SaveOutcome::writeFailed);
+    EXPECT_EQ (folder.contents(), juce::StringArray ("a.zip", "a.zip/inside"));
+}
+
+// Root may write anywhere that permissions guard; a folder of the process file system refuses new
+// files to everyone.
+TEST (SafeFileWrite, FolderRefusingNewFilesIsNotWritable)
+{
+    const TemporaryFolder folder;
+
+    if (TemporaryFolder::runsAsRoot())
+    {
+        EXPECT_EQ (presetfiles::writeFileSafely (juce::File ("/proc/nq-preset.zip"), bytesOf ("x"), MissingFolders::refuse),
+                   SaveOutcome::folderNotWritable);
+        return;
+    }
+
+    folder.addFiles ({ "locked/a.zip" }, "old content");
+    TemporaryFolder::setReadOnly (folder / "locked", true);
+
+    EXPECT_EQ (presetfiles::writeFileSafely (folder / "locked/a.zip", bytesOf ("x"), MissingFolders::refuse),
+               SaveOutcome::folderNotWritable);
+    EXPECT_EQ ((folder / "locked/a.zip").loadFileAsString(), "old content");
+    EXPECT_EQ (presetfiles::writeFileSafely (folder / "locked/new/a.zip", bytesOf ("x"), MissingFolders::create),
+               SaveOutcome::folderNotWritable);
+    EXPECT_EQ (folder.contents(), juce::StringArray ("locked", "locked/a.zip"));
+}
+
+TEST (SafeFileWrite, TemporaryFileIsHiddenBesideTheTargetAndMatchesNoPresetExtension)
+{
+    const juce::File target ("/some/folder/My Preset.zip");
+    const auto temporary = presetfiles::temporaryFileFor (target);
+
+    EXPECT_EQ (temporary.getParentDirectory(), target.getParentDirectory());
+    EXPECT_TRUE (temporary.getFileName().startsWithChar ('.'));
+    EXPECT_EQ (temporary.getFileExtension(), ".tmp");
+    EXPECT_NE (temporary, presetfiles::temporaryFileFor (target));
+}
