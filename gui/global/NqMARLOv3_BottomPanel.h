@@ -39,6 +39,7 @@ public:
     // built yet, so there is nothing to start.
     void startScalePanelRedraw (int) {}
     void startScalePanelRefresh() {}
+    void initialiseScalePreset() {}
 
     BottomMenuButton& getPageSelector() noexcept { return pageSelector; }
     juce::Colour getFrameFill() const { return frameFill.getFill().colour; }

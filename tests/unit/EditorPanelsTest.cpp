@@ -144,10 +144,14 @@ NqOverWritePresetWndw* openQuestion (juce::Component& editor)
 
 TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
 {
-    for (const auto& [answerOverwrite, command] : { std::pair { true, NqMarlov3AudioProcessorEditor::saveOverCommand },
-                                                    std::pair { false, NqMarlov3AudioProcessorEditor::saveAsCommand } })
+    const auto folder = juce::File::createTempFile ("top-bar-save");
+    folder.createDirectory();
+
+    for (const bool answerOverwrite : { true, false })
     {
         EditorSession session;
+        const auto current = folder.getChildFile ("Current.zip");
+        session.processor->setCurrentPresetFile (current.getFullPathName());
         session.mainPanel().getTopBar().saveButton.triggerClick();
         pumpMessages (30);
 
@@ -158,9 +162,15 @@ TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
 
         (answerOverwrite ? question->overwriteButton : question->saveAsNewButton).triggerClick();
         pumpMessages (30);
-        EXPECT_EQ (session.editor->lastSaveCommand, command);
+
+        // "Overwrite" saves over the current preset; "Save as new" opens the save-as dialog.
+        EXPECT_EQ (current.existsAsFile(), answerOverwrite);
+        EXPECT_EQ (session.editor->getSaveChooser() != nullptr, ! answerOverwrite);
         EXPECT_EQ (openQuestion (*session.editor), nullptr);
+        current.deleteFile();
     }
+
+    folder.deleteRecursively();
 }
 
 TEST (TopBar, ClosingTheEditorWithTheQuestionOpenIsClean)
