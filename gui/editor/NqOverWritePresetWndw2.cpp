@@ -9,11 +9,11 @@ juce::String NqOverWritePresetWndw2::makeQuestionText (const juce::String& fileN
     return "\"" + fileName + "\"" + " " + " already exists.";
 }
 
-NqOverWritePresetWndw2::NqOverWritePresetWndw2 (NqMarlov3AudioProcessorEditor& owner, const juce::String& fileName,
+NqOverWritePresetWndw2::NqOverWritePresetWndw2 (NqMarlov3AudioProcessorEditor* owner, const juce::String& fileName,
                                                 juce::Colour c1, juce::Colour c2, juce::Colour c3, juce::Colour c4,
                                                 juce::Colour c5, juce::Colour c6)
     : OverwriteQuestion (makeQuestionText (fileName), shareOf<NqCLAF_Base>(), { c1, c2, c3, c4, c5, c6 }),
-      editor (&owner)
+      editor (owner)
 {
 }
 

@@ -7,11 +7,11 @@ class NqMarlov3AudioProcessorEditor;
 // The question that the file chosen in "Save preset as..." already exists. It carries out the
 // answer itself through the editor, then closes its call-out box: "Overwrite" makes the chosen file
 // the current preset and saves over it, "Save as new" opens the chooser again. When the editor is
-// gone by then, only the box closes.
+// gone by then (or none was given), only the box closes.
 class NqOverWritePresetWndw2 : public OverwriteQuestion
 {
 public:
-    NqOverWritePresetWndw2 (NqMarlov3AudioProcessorEditor& editor, const juce::String& fileName, juce::Colour c1,
+    NqOverWritePresetWndw2 (NqMarlov3AudioProcessorEditor* editor, const juce::String& fileName, juce::Colour c1,
                             juce::Colour c2, juce::Colour c3, juce::Colour c4, juce::Colour c5, juce::Colour c6);
 
     // The quoted name, then " " and " already exists.": two blanks before "already".

@@ -37,7 +37,7 @@ const juce::Colour background (0xff141414), text (0xffdddddd);
 std::unique_ptr<NqOverWritePresetWndw2> makeExistsQuestion (NqMarlov3AudioProcessorEditor& editor,
                                                            const juce::String& name)
 {
-    auto question = std::make_unique<NqOverWritePresetWndw2> (editor, name, background, text, background, text,
+    auto question = std::make_unique<NqOverWritePresetWndw2> (&editor, name, background, text, background, text,
                                                               text, background);
     question->setSize (190, 85);
     return question;
