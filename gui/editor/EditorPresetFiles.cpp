@@ -78,7 +78,7 @@ void NqMarlov3AudioProcessorEditor::onSavePresetChosen (const juce::File& chosen
 
 void NqMarlov3AudioProcessorEditor::askWhetherToReplace (const juce::String& existingFileName)
 {
-    auto question = std::make_unique<NqOverWritePresetWndw2> (*this, existingFileName, questionBackground, questionText,
+    auto question = std::make_unique<NqOverWritePresetWndw2> (this, existingFileName, questionBackground, questionText,
                                                               questionBackground, questionText, questionText,
                                                               questionBackground);
     question->setSize (nq::scaledSize (getWidth(), 0.19f), nq::scaledSize (getWidth(), 0.085f));

@@ -99,7 +99,7 @@ juce::File NqMainMenuHandler::getPresetPathForMenuId (int id) const
     return presetfiles::presetFileForId (presetListing, id);
 }
 
-void NqMainMenuHandler::showMenu (const juce::PopupMenu& menu, juce::Rectangle<int> editorArea,
+void NqMainMenuHandler::showMenu (juce::PopupMenu menu, juce::Rectangle<int> editorArea,
                                   juce::Component& targetButton, juce::Component* parent, float widthFactor,
                                   int columns)
 {

@@ -52,6 +52,6 @@ protected:
 private:
     presetfiles::PresetListing presetListing;
 
-    void showMenu (const juce::PopupMenu& menu, juce::Rectangle<int> editorArea, juce::Component& targetButton,
+    void showMenu (juce::PopupMenu menu, juce::Rectangle<int> editorArea, juce::Component& targetButton,
                    juce::Component* parent, float widthFactor, int columns);
 };

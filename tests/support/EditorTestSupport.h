@@ -14,6 +14,24 @@ inline void pumpMessages (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
+// Pumps until the condition holds or the time is up; true when it held. Timers fire late on a busy
+// machine, so tests wait for what a timer does rather than for a fixed time.
+template <typename Condition>
+bool pumpUntil (Condition condition, int maxMilliseconds = 3000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMilliseconds;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+
+        pumpMessages (5);
+    }
+
+    return true;
+}
+
 struct EditorSession
 {
     EditorSession() : processor (std::make_unique<NqMarlov3AudioProcessor>()) { open(); }

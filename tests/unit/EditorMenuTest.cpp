@@ -1,5 +1,6 @@
 // The main menu and the preset browser through the editor: items and ids, zoom, initialise,
 // opening the folder, browsing, stepping, dropping and the save-as dialog's question.
+#include "gui/editor/NqMessageWindow.h"
 #include "gui/editor/NqOverWritePresetWndw2.h"
 #include "state/MainPresetFiles.h"
 #include "support/EditorTestSupport.h"
@@ -97,7 +98,7 @@ TEST_F (EditorMenu, ZoomSetsTheSizeAndSavesOnlyAChangedScale)
     {
         settingsfile::write ({ { "window_scalefactor", "1.0" } });
         EditorSession session;
-        pumpMessages (30);
+        ASSERT_TRUE (pumpUntil ([&] { return session.editor->isResizable(); }));
         settingsfile::remove();
 
         session.editor->handleMenuCommand (100000019 + i);
@@ -108,7 +109,9 @@ TEST_F (EditorMenu, ZoomSetsTheSizeAndSavesOnlyAChangedScale)
         EXPECT_EQ (settingsfile::location().existsAsFile(), ! unchanged) << i;
 
         if (! unchanged)
+        {
             EXPECT_FLOAT_EQ (settingsfile::read()["window_scalefactor"].getFloatValue(), (float) (i) * 0.1f + 0.5f) << i;
+        }
     }
 }
 
@@ -285,18 +288,21 @@ TEST_F (EditorMenu, SaveAsCompletionSavesAsksOrRefuses)
     EXPECT_EQ (session.mainPanel().getTopBar().presetButton.getButtonText(), "My Preset");
 
     // Typing the name of an existing archive without ".zip" asks first and writes nothing yet.
-    const auto before = (presets / "My Preset.zip").loadFileAsString();
+    juce::MemoryBlock before, after;
+    (presets / "My Preset.zip").loadFileAsData (before);
     processor.paramTree.setProperty ("presetname", "Changed", nullptr);
     editor.onSavePresetChosen (presets / "My Preset");
     pumpMessages (30);
     auto* question = openReplaceQuestion (editor);
     ASSERT_NE (question, nullptr);
-    EXPECT_EQ ((presets / "My Preset.zip").loadFileAsString(), before);
+    (presets / "My Preset.zip").loadFileAsData (after);
+    EXPECT_EQ (after, before);
 
     question->overwriteButton.triggerClick();
     pumpMessages (30);
     EXPECT_EQ (juce::File (processor.currentPresetFile), presets / "My Preset.zip");
-    EXPECT_NE ((presets / "My Preset.zip").loadFileAsString(), before);
+    (presets / "My Preset.zip").loadFileAsData (after);
+    EXPECT_NE (after, before);
     EXPECT_EQ (openReplaceQuestion (editor), nullptr);
 }
 
@@ -316,26 +322,23 @@ TEST_F (EditorMenu, SaveAsIntoAReadOnlyFolderShowsThePermissionMessage)
     TemporaryFolder::setReadOnly (presets / "locked", false);
 }
 
-// Every asynchronous answer must find the editor gone and do nothing.
-TEST_F (EditorMenu, ClosingWithMenusDialogsOrQuestionsOpenIsClean)
+// Every asynchronous answer must find the editor gone and do nothing. (Menus need a display:
+// the host tests close the editor with them open.)
+TEST_F (EditorMenu, ClosingWithTheSaveDialogOrTheQuestionOpenIsClean)
 {
     presets.addFiles ({ "Taken" });
 
-    for (int what = 0; what < 4; ++what)
+    for (const bool question : { false, true })
     {
         EditorSession session;
-        auto& editor = *session.editor;
-        auto& bar = session.mainPanel().getTopBar();
-        session.processor->presetFolder = presets.get().getFullPathName();
 
-        if (what == 0) editor.showMainMenu (bar.menuButton);
-        if (what == 1) editor.openPresetBrowser (bar.presetButton);
-        if (what == 2) editor.savePreset (true);
-        if (what == 3) editor.onSavePresetChosen (presets / "Taken");
+        if (question)
+            session.editor->onSavePresetChosen (presets / "Taken");
+        else
+            session.editor->savePreset (true);
 
         pumpMessages (50);
         session.close();
-        juce::PopupMenu::dismissAllActiveMenus();
         pumpMessages (100);
     }
 }

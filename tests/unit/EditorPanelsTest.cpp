@@ -79,8 +79,7 @@ TEST (BottomPanel, SettingButtonStoresThePageAndShowsItAfterwards)
     EXPECT_TRUE (session.processor->mainTree["btm_wndwsel"].isDouble());
     EXPECT_EQ ((double) session.processor->mainTree["btm_wndwsel"], 3.0);
 
-    pumpMessages (150);
-    EXPECT_EQ (bottom.getCurrentPage(), 3);
+    EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == 3; }));
     EXPECT_TRUE (setting.getToggleState());
     EXPECT_FALSE (bottom.getPageSelector().pageButtons[0].getToggleState());
 }
@@ -93,9 +92,8 @@ TEST (BottomPanel, StoredPageOutsideTheFourIsLimited)
         processor.mainTree.setProperty ("btm_wndwsel", stored, nullptr);
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
         auto& bottom = static_cast<NqMarlov3AudioProcessorEditor&> (*editor).getMainPanel()->getBottomPanel();
-        pumpMessages (600);
 
-        EXPECT_EQ (bottom.getCurrentPage(), page) << stored;
+        EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == page; })) << stored;
         EXPECT_TRUE (bottom.getPageSelector().pageButtons[(size_t) page].getToggleState()) << stored;
     }
 }
@@ -109,10 +107,9 @@ TEST (BottomPanel, LoadedStateSwitchesThePageWithoutAClick)
     EditorSession session;
     pumpMessages (50);
     loadChunk (*session.processor, chunk);
-    pumpMessages (200);
 
     auto& bottom = session.mainPanel().getBottomPanel();
-    EXPECT_EQ (bottom.getCurrentPage(), 3);
+    EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == 3; }));
     EXPECT_TRUE (bottom.getPageSelector().pageButtons[3].getToggleState());
 }
 
@@ -198,8 +195,7 @@ TEST (EditorTrees, StayLiveAcrossHostStateLoads)
 
     session.processor->paramTree.setProperty ("presetname", "Before", nullptr);
     loadChunk (*session.processor, lockedChunk);
-    pumpMessages (300);
-    EXPECT_TRUE (panel.channelLockButton.getToggleState());
+    EXPECT_TRUE (pumpUntil ([&] { return panel.channelLockButton.getToggleState(); }));
     EXPECT_EQ (panel.getTopBar().presetButton.getButtonText(), "Preset");
 
     panel.channelLockButton.triggerClick();

@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 
 #include "gui/editor/NqMARLOv3_MainPanel.h"
+#include "gui/editor/NqMessageWindow.h"
 #include "gui/editor/NqOverWritePresetWndw.h"
 #include "gui/editor/NqOverWritePresetWndw2.h"
 
@@ -52,9 +53,24 @@ NqOverWritePresetWndw2& launchExistsQuestion (NqMarlov3AudioProcessorEditor& edi
     return shown;
 }
 
+// What the editor did with the save command it was sent: saving as opens the "Save preset as..."
+// chooser; saving over a current preset whose folder does not exist shows "Preset folder not found".
+int saveCommandCarriedOut (NqMarlov3AudioProcessorEditor& editor)
+{
+    if (editor.getSaveChooser() != nullptr)
+        return NqMarlov3AudioProcessorEditor::saveAsCommand;
+
+    if (auto* message = editor.getMessageWindow(); message != nullptr && message->text == "Preset folder not found")
+        return NqMarlov3AudioProcessorEditor::saveOverCommand;
+
+    return 0;
+}
+
 class OverwriteQuestionTest : public GuiTest
 {
 protected:
+    OverwriteQuestionTest() { open.processor.setCurrentPresetFile ("/presets/Old.zip"); }
+
     OpenEditor open;
     NqMarlov3AudioProcessorEditor& editor = *open.editor;
 
@@ -88,7 +104,7 @@ TEST_P (TopBarQuestion, AnswerReachesTheBarAndTheBoxCloses)
 
     give (c.answer, *question);
 
-    EXPECT_EQ (editor.lastSaveCommand, c.commandReachingEditor);
+    EXPECT_EQ (saveCommandCarriedOut (editor), c.commandReachingEditor);
     EXPECT_EQ (question, nullptr);
     EXPECT_TRUE (dialogtest::callOutsOn (editor).isEmpty());
 }
@@ -136,13 +152,12 @@ class ExistsQuestion : public OverwriteQuestionTest,
 TEST_P (ExistsQuestion, AnswerActsThroughTheEditorThenCloses)
 {
     const auto& c = GetParam();
-    open.processor.setCurrentPresetFile ("/presets/Old.zip");
     editor.pendingSavePath = "/presets/Bass.zip";
     const juce::Component::SafePointer<NqOverWritePresetWndw2> question (&launchExistsQuestion (editor, "Bass.zip"));
 
     give (c.answer, *question);
 
-    EXPECT_EQ (editor.lastSaveCommand, c.saveCommand);
+    EXPECT_EQ (saveCommandCarriedOut (editor), c.saveCommand);
     EXPECT_EQ (open.processor.currentPresetFile, c.currentPresetFile);
     EXPECT_EQ (question, nullptr);
 }
@@ -164,7 +179,7 @@ TEST_F (OverwriteQuestionTest, QuestionOutsideACallOutStillAnswers)
     question->overwriteButton.triggerClick();
     pumpMessages (20);
 
-    EXPECT_EQ (editor.lastSaveCommand, NqMarlov3AudioProcessorEditor::saveOverCommand);
+    EXPECT_EQ (saveCommandCarriedOut (editor), NqMarlov3AudioProcessorEditor::saveOverCommand);
     EXPECT_EQ (open.processor.currentPresetFile, "/presets/Bass.zip");
 }
 
