@@ -1,5 +1,7 @@
 #include "state/BoundedRead.h"
 
+#include "state/NativePath.h"
+
 namespace presetfiles
 {
 ReadOutcome readStreamBounded (juce::InputStream& in, juce::int64 maxBytes, juce::MemoryBlock& content)
@@ -26,6 +28,12 @@ ReadOutcome readFileBounded (const juce::File& file, juce::int64 maxBytes, juce:
 {
     if (! file.existsAsFile())
         return ReadOutcome::missing;
+
+    // A pipe would block the open until something writes to it; a device has no size to check.
+    std::error_code error;
+
+    if (! std::filesystem::is_regular_file (nativePath (file), error))
+        return ReadOutcome::unreadable;
 
     if (file.getSize() > maxBytes)
         return ReadOutcome::tooLarge;

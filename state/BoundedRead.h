@@ -12,7 +12,7 @@ enum class ReadOutcome
     read,
     missing,     // no such file, or a folder
     tooLarge,    // above the limit
-    unreadable   // could not be opened or read
+    unreadable   // not a regular file (a pipe, a device), or could not be opened or read
 };
 
 ReadOutcome readFileBounded (const juce::File& file, juce::int64 maxBytes, juce::MemoryBlock& content);

@@ -33,8 +33,8 @@ SaveOutcome saveMainPresetAs (NqMarlov3AudioProcessor& processor, const MainPres
 // - cancelled: nothing;
 // - folderNotWritable, or save -> folderNotWritable: "Folder permission denied." with
 //   "Please check the folder permissions.";
-// - askOverwrite: "<existingFileName> already exists.", nothing written yet; "Overwrite" saves
-//   `decision.target`;
+// - askOverwrite: "<existingFileName> already exists.", nothing written yet; "Overwrite" is the
+//   save the question interrupted: saveMainPresetAs (processor, decision.target);
 // - save -> saved: the top bar shows the new preset name; save -> writeFailed: the preset could
 //   not be saved.
 struct SaveAsResult

@@ -1,9 +1,9 @@
 #include "state/PresetFolderWalk.h"
 
+#include "state/NativePath.h"
 #include "state/PresetFileLimits.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace presetfiles
 {
@@ -33,7 +33,7 @@ juce::Array<juce::File> sortedForMenu (juce::Array<juce::File> files)
 juce::String canonicalPath (const juce::File& folder)
 {
     std::error_code error;
-    const auto resolved = std::filesystem::canonical (std::filesystem::u8path (folder.getFullPathName().toStdString()), error);
+    const auto resolved = std::filesystem::canonical (nativePath (folder), error);
     return error ? juce::String() : juce::String::fromUTF8 (resolved.u8string().c_str());
 }
 

@@ -79,7 +79,8 @@ SaveOutcome writeFileSafely (const juce::File& target, const juce::MemoryBlock& 
                              MissingFolders missingFolders)
 {
     return writeFileSafely (
-        target, [&content] (juce::OutputStream& out) { return out.write (content.getData(), content.getSize()); },
+        target, [&content] (juce::OutputStream& out)
+        { return content.isEmpty() || out.write (content.getData(), content.getSize()); },
         missingFolders);
 }
 } // namespace presetfiles

@@ -30,7 +30,9 @@ void writeBytes (const juce::File& file, const juce::MemoryBlock& bytes)
     file.deleteFile();
     juce::FileOutputStream out (file);
     ASSERT_TRUE (out.openedOk());
-    out.write (bytes.getData(), bytes.getSize());
+
+    if (! bytes.isEmpty())
+        out.write (bytes.getData(), bytes.getSize());
 }
 
 juce::MemoryBlock textBlock (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
@@ -272,3 +274,15 @@ TEST_F (MainPresetLoad, ArchiveAboveTheLimitIsRefusedUnread)
     EXPECT_EQ (presetfiles::loadMainPreset (processor, folder / "missing.zip"), ArchiveReadOutcome::notAnArchive);
     EXPECT_EQ (presetfiles::loadMainPreset (processor, folder.get()), ArchiveReadOutcome::notAnArchive);
 }
+
+#if ! JUCE_WINDOWS
+TEST_F (MainPresetLoad, PipesAndDevicesAreRefusedWithoutReading)
+{
+    const auto pipe = folder / "pipe.zip";
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_TRUE (folder.link ("zero.zip", juce::File ("/dev/zero")));
+
+    EXPECT_EQ (presetfiles::loadMainPreset (processor, pipe), ArchiveReadOutcome::notAnArchive);
+    EXPECT_EQ (presetfiles::loadMainPreset (processor, folder / "zero.zip"), ArchiveReadOutcome::notAnArchive);
+}
+#endif

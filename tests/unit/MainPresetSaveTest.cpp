@@ -185,3 +185,17 @@ TEST_F (MainPresetSave, SavedArchiveLoadsBackTheWholeState)
 
     EXPECT_EQ (stateText (reader), stateText (processor));
 }
+
+TEST_F (MainPresetSave, OverwriteAnswerWritesTheArchiveTheQuestionNamed)
+{
+    folder.addFiles ({ "My Preset.zip" }, "earlier");
+    const auto asked = saveAs ("My Preset").decision;
+    ASSERT_EQ (asked.step, SaveAsStep::askOverwrite);
+
+    EXPECT_EQ (presetfiles::saveMainPresetAs (processor, asked.target), SaveOutcome::saved);
+
+    EXPECT_EQ (entryNameOf (folder / "My Preset.zip"), "My Preset.nqkelvo");
+    EXPECT_EQ (folder.contents(), juce::StringArray ("My Preset.zip"));
+    EXPECT_EQ (processor.paramTree["presetname"].toString(), "My Preset");
+    EXPECT_EQ (processor.currentPresetFile, (folder / "My Preset.zip").getFullPathName());
+}

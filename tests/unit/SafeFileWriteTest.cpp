@@ -29,6 +29,10 @@ TEST (SafeFileWrite, WritesANewFileAndReplacesAnOldOneLeavingNothingElse)
     EXPECT_EQ (presetfiles::writeFileSafely (target, bytesOf ("second, longer"), MissingFolders::refuse), SaveOutcome::saved);
     EXPECT_EQ (target.loadFileAsString(), "second, longer");
     EXPECT_EQ (folder.contents(), juce::StringArray ("a.zip"));
+
+    EXPECT_EQ (presetfiles::writeFileSafely (target, juce::MemoryBlock(), MissingFolders::refuse), SaveOutcome::saved);
+    EXPECT_TRUE (target.existsAsFile());
+    EXPECT_EQ (target.getSize(), 0);
 }
 
 TEST (SafeFileWrite, MissingFolderIsReportedOrCreatedAsAsked)
