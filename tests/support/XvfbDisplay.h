@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 // A private X server (Xvfb) for this test process, started on first use and stopped at exit.
-// Xvfb picks a free display number itself and reports it (-displayfd), so test processes running
-// in parallel never share or race for a display. The screen fits the largest editor (4000 x 1592).
+// It takes a display number from 100 up (a server refuses a number another one holds, and the
+// next is tried), so test processes running in parallel never share a display, and it keeps off
+// :0, which JUCE (in the tests' own plug-in instances too) opens when DISPLAY is not set. The
+// screen fits the largest editor (4000 x 1592).
 class XvfbDisplay
 {
 public:
@@ -32,25 +34,12 @@ public:
     static constexpr const char* screenSize = "4200x1700x24";
 
 private:
+    static constexpr int firstNumber = 100, numbers = 900, attempts = 50;
+
     XvfbDisplay()
     {
-        int channel[2];
-
-        if (pipe (channel) != 0)
-        {
-            error = "no pipe for Xvfb";
-            return;
-        }
-
-        // Only the write end goes to the server.
-        fcntl (channel[0], F_SETFD, FD_CLOEXEC);
-        start (channel[1]);
-        close (channel[1]);
-
-        if (pid > 0)
-            name = readDisplayNumber (channel[0]);
-
-        close (channel[0]);
+        for (int attempt = 0; attempt < attempts && name.isEmpty(); ++attempt)
+            tryNumber (firstNumber + (getpid() + attempt) % numbers);
 
         if (name.isEmpty())
             error = "Xvfb did not start (is it installed? scripts/install-deps.sh installs it): " + log.loadFileAsString();
@@ -58,20 +47,49 @@ private:
 
     ~XvfbDisplay()
     {
+        stop();
+        log.deleteFile();
+    }
+
+    // The server writes the number to the pipe once it accepts connections, or ends at once when
+    // another server holds the number.
+    void tryNumber (int number)
+    {
+        int channel[2];
+
+        if (pipe (channel) != 0)
+            return;
+
+        // Only the write end goes to the server.
+        fcntl (channel[0], F_SETFD, FD_CLOEXEC);
+        start (number, channel[1]);
+        close (channel[1]);
+
+        if (pid > 0 && readLine (channel[0]) == std::to_string (number))
+            name = ":" + juce::String (number);
+        else
+            stop();
+
+        close (channel[0]);
+    }
+
+    void stop()
+    {
         if (pid > 0)
         {
             kill (pid, SIGTERM);
             waitpid (pid, nullptr, 0);
         }
 
-        log.deleteFile();
+        pid = -1;
     }
 
-    void start (int displayFd)
+    void start (int number, int readyFd)
     {
-        const auto fdText = std::to_string (displayFd);
+        const auto display = ":" + std::to_string (number);
+        const auto fdText = std::to_string (readyFd);
         const auto logPath = log.getFullPathName().toStdString();
-        const char* const argv[] { "Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", screenSize,
+        const char* const argv[] { "Xvfb", display.c_str(), "-displayfd", fdText.c_str(), "-screen", "0", screenSize,
                                    "-nolisten", "tcp", "-noreset", nullptr };
         const auto parent = getpid();
 
@@ -95,10 +113,9 @@ private:
         _exit (127);
     }
 
-    // The server writes the display number and a line break once it accepts connections.
-    static juce::String readDisplayNumber (int fd)
+    static std::string readLine (int fd)
     {
-        std::string number;
+        std::string line;
         pollfd request { fd, POLLIN, 0 };
 
         while (poll (&request, 1, 20000) > 0)
@@ -108,10 +125,10 @@ private:
             if (read (fd, &c, 1) != 1 || c == '\n')
                 break;
 
-            number += c;
+            line += c;
         }
 
-        return number.empty() ? juce::String() : ":" + juce::String (number);
+        return line;
     }
 
     juce::File log = juce::File::createTempFile ("xvfb.log");

@@ -65,13 +65,17 @@ bool EditorSession::run (const EditorStep& step, juce::String& error)
     const auto handler = handlerFor (step.name);
     stepNumber = step.number;
 
-    if (handler == nullptr)
+    if (handler.onWindow != nullptr)
     {
-        error = "no handler for '" + step.name + "'";
-        return false;
+        auto* window = openWindow (error);
+        return window != nullptr && (this->*handler.onWindow) (step, *window, error);
     }
 
-    return (this->*handler) (step, error);
+    if (handler.plain != nullptr)
+        return (this->*handler.plain) (step, error);
+
+    error = "no handler for '" + step.name + "'";
+    return false;
 }
 
 void EditorSession::report (const ReportLine& line)
@@ -82,31 +86,31 @@ void EditorSession::report (const ReportLine& line)
 EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepName)
 {
     static const std::map<juce::String, StepHandler> handlers {
-        { "wait", &EditorSession::stepWait },
-        { "open", &EditorSession::stepOpen },
-        { "close", &EditorSession::stepClose },
-        { "use", &EditorSession::stepUse },
-        { "size", &EditorSession::stepSize },
-        { "click", &EditorSession::stepClick },
-        { "double-click", &EditorSession::stepClick },
-        { "right-click", &EditorSession::stepClick },
-        { "drag", &EditorSession::stepDrag },
-        { "move", &EditorSession::stepMove },
-        { "scroll", &EditorSession::stepScroll },
-        { "key", &EditorSession::stepKey },
-        { "shot", &EditorSession::stepShot },
-        { "params", &EditorSession::stepParams },
-        { "param", &EditorSession::stepParam },
-        { "param-plain", &EditorSession::stepParamPlain },
-        { "save-state", &EditorSession::stepSaveState },
-        { "load-state", &EditorSession::stepLoadState },
-        { "save-chunk", &EditorSession::stepSaveChunk },
-        { "load-chunk", &EditorSession::stepLoadChunk },
-        { "play", &EditorSession::stepPlay },
+        { "wait", { &EditorSession::stepWait } },
+        { "open", { &EditorSession::stepOpen } },
+        { "close", { nullptr, &EditorSession::stepClose } },
+        { "use", { &EditorSession::stepUse } },
+        { "size", { nullptr, &EditorSession::stepSize } },
+        { "click", { nullptr, &EditorSession::stepClick } },
+        { "double-click", { nullptr, &EditorSession::stepClick } },
+        { "right-click", { nullptr, &EditorSession::stepClick } },
+        { "drag", { nullptr, &EditorSession::stepDrag } },
+        { "move", { nullptr, &EditorSession::stepMove } },
+        { "scroll", { nullptr, &EditorSession::stepScroll } },
+        { "key", { &EditorSession::stepKey } },
+        { "shot", { nullptr, &EditorSession::stepShot } },
+        { "params", { &EditorSession::stepParams } },
+        { "param", { &EditorSession::stepParam } },
+        { "param-plain", { &EditorSession::stepParamPlain } },
+        { "save-state", { &EditorSession::stepSaveState } },
+        { "load-state", { &EditorSession::stepLoadState } },
+        { "save-chunk", { &EditorSession::stepSaveChunk } },
+        { "load-chunk", { &EditorSession::stepLoadChunk } },
+        { "play", { &EditorSession::stepPlay } },
     };
 
     const auto found = handlers.find (stepName);
-    return found != handlers.end() ? found->second : nullptr;
+    return found != handlers.end() ? found->second : StepHandler {};
 }
 
 //==============================================================================
@@ -176,6 +180,11 @@ ReportLine EditorSession::instanceLine (const juce::String& kind) const
     ReportLine line;
     line.kind = kind;
     return line.with ("instance", juce::String (current().number)).with ("step", juce::String (stepNumber));
+}
+
+ReportLine EditorSession::pointLine (const juce::String& kind, juce::Point<int> at) const
+{
+    return instanceLine (kind).with ("x", juce::String (at.x)).with ("y", juce::String (at.y));
 }
 
 EditorWindow* EditorSession::openWindow (juce::String& error) const
@@ -268,11 +277,8 @@ bool EditorSession::stepOpen (const EditorStep&, juce::String& error)
     return openEditor (error);
 }
 
-bool EditorSession::stepClose (const EditorStep&, juce::String& error)
+bool EditorSession::stepClose (const EditorStep&, EditorWindow&, juce::String&)
 {
-    if (openWindow (error) == nullptr)
-        return false;
-
     current().window.reset();
     report (instanceLine ("close"));
     return true;
@@ -305,31 +311,21 @@ bool EditorSession::stepUse (const EditorStep& step, juce::String& error)
     return true;
 }
 
-bool EditorSession::stepSize (const EditorStep&, juce::String& error)
+bool EditorSession::stepSize (const EditorStep&, EditorWindow& window, juce::String&)
 {
-    auto* window = openWindow (error);
-
-    if (window == nullptr)
-        return false;
-
     report (instanceLine ("size")
-                .with ("width", juce::String (window->getEditor().getWidth()))
-                .with ("height", juce::String (window->getEditor().getHeight())));
+                .with ("width", juce::String (window.getEditor().getWidth()))
+                .with ("height", juce::String (window.getEditor().getHeight())));
     return true;
 }
 
-bool EditorSession::stepClick (const EditorStep& step, juce::String& error)
+bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juce::String&)
 {
-    auto* window = openWindow (error);
-
-    if (window == nullptr)
-        return false;
-
     const auto at = pointArgument (step, 0);
     const auto button = step.name == "right-click" ? XTestInput::right : XTestInput::left;
     const int count = step.name == "double-click" ? 2 : 1;
 
-    pointTo (*window, at);
+    pointTo (window, at);
     input.setKeys (step.extras, true);
 
     for (int i = 0; i < count; ++i)
@@ -342,31 +338,23 @@ bool EditorSession::stepClick (const EditorStep& step, juce::String& error)
 
     input.setKeys (step.extras, false);
 
-    report (instanceLine (step.name)
-                .with ("x", juce::String (at.x))
-                .with ("y", juce::String (at.y))
-                .with ("handled", whoHandledPresses (*window, count)));
+    report (pointLine (step.name, at).with ("handled", whoHandledPresses (window, count)));
     return true;
 }
 
-bool EditorSession::stepDrag (const EditorStep& step, juce::String& error)
+bool EditorSession::stepDrag (const EditorStep& step, EditorWindow& window, juce::String&)
 {
-    auto* window = openWindow (error);
-
-    if (window == nullptr)
-        return false;
-
     const auto from = pointArgument (step, 0);
     const auto to = pointArgument (step, 2);
 
-    pointTo (*window, from);
+    pointTo (window, from);
     input.setKeys (step.extras, true);
     input.setButton (XTestInput::left, true);
     pump (settleMs);
 
     for (int i = 1; i <= dragMoves; ++i)
     {
-        input.movePointer (editorToScreen (*window, from + (to - from) * i / dragMoves));
+        input.movePointer (editorToScreen (window, from + (to - from) * i / dragMoves));
         pump (settleMs / 2);
     }
 
@@ -376,33 +364,23 @@ bool EditorSession::stepDrag (const EditorStep& step, juce::String& error)
     report (instanceLine ("drag")
                 .with ("from", pointText (from))
                 .with ("to", pointText (to))
-                .with ("handled", whoHandledPresses (*window, 1)));
+                .with ("handled", whoHandledPresses (window, 1)));
     return true;
 }
 
-bool EditorSession::stepMove (const EditorStep& step, juce::String& error)
+bool EditorSession::stepMove (const EditorStep& step, EditorWindow& window, juce::String&)
 {
-    auto* window = openWindow (error);
-
-    if (window == nullptr)
-        return false;
-
     const auto at = pointArgument (step, 0);
-    pointTo (*window, at);
-    report (instanceLine ("move").with ("x", juce::String (at.x)).with ("y", juce::String (at.y)));
+    pointTo (window, at);
+    report (pointLine ("move", at));
     return true;
 }
 
-bool EditorSession::stepScroll (const EditorStep& step, juce::String& error)
+bool EditorSession::stepScroll (const EditorStep& step, EditorWindow& window, juce::String&)
 {
-    auto* window = openWindow (error);
-
-    if (window == nullptr)
-        return false;
-
     const auto at = pointArgument (step, 0);
     const int steps = step.arguments[2].getIntValue();
-    pointTo (*window, at);
+    pointTo (window, at);
 
     for (int i = 0; i < std::abs (steps); ++i)
     {
@@ -411,8 +389,7 @@ bool EditorSession::stepScroll (const EditorStep& step, juce::String& error)
         pump (settleMs);
     }
 
-    report (instanceLine ("scroll").with ("x", juce::String (at.x)).with ("y", juce::String (at.y))
-                .with ("steps", juce::String (steps)));
+    report (pointLine ("scroll", at).with ("steps", juce::String (steps)));
     return true;
 }
 
@@ -434,15 +411,10 @@ bool EditorSession::stepKey (const EditorStep& step, juce::String& error)
     return true;
 }
 
-bool EditorSession::stepShot (const EditorStep& step, juce::String& error)
+bool EditorSession::stepShot (const EditorStep& step, EditorWindow& window, juce::String& error)
 {
-    auto* window = openWindow (error);
-
-    if (window == nullptr)
-        return false;
-
-    const auto& editor = window->getEditor();
-    const auto area = editor.getLocalBounds().withPosition (editorToScreen (*window, {}));
+    const auto& editor = window.getEditor();
+    const auto area = editor.getLocalBounds().withPosition (editorToScreen (window, {}));
     const auto image = WindowCapture::capture (display, area);
     const auto file = fileFromScript (step.arguments[0]);
     file.getParentDirectory().createDirectory();

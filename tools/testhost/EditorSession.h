@@ -43,12 +43,19 @@ private:
         int blockSize = 0;
     };
 
-    using StepHandler = bool (EditorSession::*) (const EditorStep&, juce::String&);
+    // A step runs on its own or on the current instance's open editor window.
+    struct StepHandler
+    {
+        bool (EditorSession::*plain) (const EditorStep&, juce::String&) = nullptr;
+        bool (EditorSession::*onWindow) (const EditorStep&, EditorWindow&, juce::String&) = nullptr;
+    };
+
     static StepHandler handlerFor (const juce::String& stepName);
 
     bool load (const juce::File& file, juce::String& error);
     bool openEditor (juce::String& error);
     ReportLine instanceLine (const juce::String& kind) const;
+    ReportLine pointLine (const juce::String& kind, juce::Point<int> editorPosition) const;
     EditorWindow* openWindow (juce::String& error) const;
     juce::Point<int> editorToScreen (const EditorWindow& window, juce::Point<int> editorPosition) const;
     void pointTo (const EditorWindow& window, juce::Point<int> editorPosition);
@@ -61,15 +68,15 @@ private:
 
     bool stepWait (const EditorStep&, juce::String&);
     bool stepOpen (const EditorStep&, juce::String&);
-    bool stepClose (const EditorStep&, juce::String&);
+    bool stepClose (const EditorStep&, EditorWindow&, juce::String&);
     bool stepUse (const EditorStep&, juce::String&);
-    bool stepSize (const EditorStep&, juce::String&);
-    bool stepClick (const EditorStep&, juce::String&);
-    bool stepDrag (const EditorStep&, juce::String&);
-    bool stepMove (const EditorStep&, juce::String&);
-    bool stepScroll (const EditorStep&, juce::String&);
+    bool stepSize (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepClick (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepDrag (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepMove (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepScroll (const EditorStep&, EditorWindow&, juce::String&);
     bool stepKey (const EditorStep&, juce::String&);
-    bool stepShot (const EditorStep&, juce::String&);
+    bool stepShot (const EditorStep&, EditorWindow&, juce::String&);
     bool stepParams (const EditorStep&, juce::String&);
     bool stepParam (const EditorStep&, juce::String&);
     bool stepParamPlain (const EditorStep&, juce::String&);
