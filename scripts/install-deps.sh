@@ -17,5 +17,5 @@ $APT install -y -qq --no-install-recommends \
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev libogg-dev libvorbis-dev \
     libfreetype-dev libfontconfig1-dev \
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev \
-    libxtst-dev xvfb xauth \
+    libxtst-dev libxdamage-dev xvfb xauth \
     libasound2-dev libcurl4-openssl-dev >/dev/null

@@ -50,7 +50,7 @@ for pair in 0.5:050 1.0:100 2.0:200; do
 </PROPERTIES>
 INI
     env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" DISPLAY="$display" \
-        "$TESTHOST" editor "$VST3" wait 500 size shot "$OUTDIR/xvfb-vst3-$name.png" | grep -E '^(size|shot|error)'
+        "$TESTHOST" editor "$VST3" wait 300 settle size shot "$OUTDIR/xvfb-vst3-$name.png" | grep -E '^(size|shot|error)'
 done
 
 # Headless in-process renders of the same editor (render harness, no display) go here, named

@@ -50,23 +50,9 @@ void expectEditorShot (const EditorReport& report, const juce::String& file, Edi
     ADD_FAILURE() << "no shot " << file;
 }
 
-void writeDocument (const juce::XmlElement& document, const juce::File& file)
-{
-    juce::MemoryBlock chunk;
-    juce::AudioProcessor::copyXmlToBinary (document, chunk);
-    file.replaceWithData (chunk.getData(), chunk.getSize());
-}
-
-std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file)
-{
-    juce::MemoryBlock chunk;
-    file.loadFileAsData (chunk);
-    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
-}
-
 int livePitch3 (const juce::File& chunkFile)
 {
-    const auto document = readDocument (chunkFile);
+    const auto document = readChunkDocument (chunkFile);
     return document != nullptr ? storedPitch3 (*document, { "param", "seqmain", "ptchsq1" }) : -1;
 }
 
@@ -83,7 +69,7 @@ constexpr EditorSize defaultSize { 1000, 398 };
 TEST_P (EditorMode, OpensAtTheStoredScaleOfOneAndShowsWhatThePluginDrew)
 {
     host.writeWindowScale (1.0);
-    const auto report = host.run ({ "wait", "300", "size", "shot", "editor.png" });
+    const auto report = host.run ("wait 300 settle size shot editor.png");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (report.sizes ("open"), std::vector<EditorSize> { defaultSize });
@@ -96,10 +82,9 @@ TEST_P (EditorMode, OpensAtTheStoredScaleOfOneAndShowsWhatThePluginDrew)
 TEST_P (EditorMode, InputReachesThePluginWindowThroughTheXServer)
 {
     host.writeWindowScale (1.0);
-    const auto report = host.run ({ "move", "500", "200", "click", "10", "15", "right-click", "500", "200",
-                                    "double-click", "990", "390", "drag", "100", "100", "300", "200", "alt",
-                                    "click", "20", "20", "shift", "ctrl", "scroll", "60", "60", "-2",
-                                    "key", "ctrl+z", "key", "Return", "click", "1100", "100" });
+    const auto report = host.run ("move 500 200 click 10 15 right-click 500 200 double-click 990 390 "
+                                   "drag 100 100 300 200 alt click 20 20 shift ctrl scroll 60 60 -2 "
+                                   "key ctrl+z key Return click 1100 100");
     ASSERT_TRUE (ran (report));
 
     const auto presses = report.all ("click");
@@ -128,7 +113,7 @@ TEST_P (EditorMode, SetsAndReportsHostParametersWithTheEditorOpen)
                             "param-plain \"PitchSQ1 Snapshot\" 3 0 7   # snapshot 4\n"
                             "param 15 1\n");
 
-    const auto report = host.run ({}, { "--script", script.getFileName() });
+    const auto report = host.run ("", { "--script", script.getFileName() });
     ASSERT_TRUE (ran (report));
 
     const auto listed = report.all ("param");
@@ -151,10 +136,10 @@ TEST_P (EditorMode, PluginTimersRunWhileTheEditorIsOpen)
     const auto document = stateWithRaisedSnapshot4 (*plugin, GetParam(), raise);
     ASSERT_NE (document, nullptr);
     const int before = storedPitch3 (*document, { "param", "seqmain", "ptchsq1" });
-    writeDocument (*document, host.file ("raised.chunk"));
+    writeChunkDocument (*document, host.file ("raised.chunk"));
 
-    const auto report = host.run ({ "load-chunk", "raised.chunk", "param-plain", "PitchSQ1 Snapshot", "3", "0", "7",
-                                    "wait", "1000", "save-chunk", "after.chunk" });
+    const auto report = host.run ("load-chunk raised.chunk param-plain \"PitchSQ1 Snapshot\" 3 0 7 wait 2000 "
+                                   "save-chunk after.chunk");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (livePitch3 (host.file ("after.chunk")), before + raise);
@@ -173,12 +158,12 @@ TEST_P (EditorMode, StateAndChunkRoundTripWhileTheEditorIsOpen)
     ASSERT_NE (live, nullptr);
     const int marker = live->getIntAttribute ("p1m11_pch3") + 5;
     live->setAttribute ("p1m11_pch3", marker);
-    writeDocument (*fresh, host.file ("fresh.chunk"));
-    writeDocument (*marked, host.file ("marked.chunk"));
+    writeChunkDocument (*fresh, host.file ("fresh.chunk"));
+    writeChunkDocument (*marked, host.file ("marked.chunk"));
 
-    const auto report = host.run ({ "load-chunk", "marked.chunk", "save-chunk", "loaded.chunk", "save-state", "project.state",
-                                    "load-chunk", "fresh.chunk", "save-chunk", "replaced.chunk",
-                                    "load-state", "project.state", "save-chunk", "restored.chunk" });
+    const auto report = host.run ("load-chunk marked.chunk save-chunk loaded.chunk save-state project.state "
+                                   "load-chunk fresh.chunk save-chunk replaced.chunk "
+                                   "load-state project.state save-chunk restored.chunk");
     ASSERT_TRUE (ran (report));
 
     EXPECT_GT (report.last ("save-state").getInt ("bytes"), 0);
@@ -197,8 +182,7 @@ TEST_P (EditorMode, PlayWritesTheMidiOfAHeadlessRenderAndTakesInputEvents)
     const auto headless = PluginRunner::render (*plugin, transport, 2 * 4 * 24000, fixedBlocks (512));
     ASSERT_FALSE (headless.events.empty());
 
-    const auto report = host.run ({ "play", "2", "param", "Midi Thru", "1", "play", "1", "stopped", "block=256",
-                                    "in=300:904064", "in=700:804000" });
+    const auto report = host.run ("play 2 param \"Midi Thru\" 1 play 1 stopped block=256 in=300:904064 in=700:804000");
     ASSERT_TRUE (ran (report));
 
     const auto played = report.events (1, 1);
@@ -222,15 +206,13 @@ TEST_P (EditorMode, PlayWritesTheMidiOfAHeadlessRenderAndTakesInputEvents)
 }
 
 // Two instances in one process, each with its own window: editors close in either order and
-// reopen, and each shows what it drew. (Each editor gets time to draw before the other closes:
-// see the next test for VST3.)
+// reopen, and each shows what it drew. (Each editor has drawn before the other closes: see the
+// next test for VST3.)
 TEST_P (EditorMode, TwoInstancesOpenAndCloseInEitherOrderAndReopen)
 {
-    const auto report = host.run ({ "use", "2", "wait", "300", "close", "use", "1", "close", "open", "wait", "300",
-                                    "use", "2", "open", "wait", "300", "use", "1", "close",
-                                    "use", "2", "shot", "second.png", "close",
-                                    "use", "1", "open", "use", "2", "open", "wait", "300",
-                                    "shot", "second-again.png", "use", "1", "shot", "first.png" });
+    const auto report = host.run ("use 2 settle close use 1 close open settle "
+                                   "use 2 open settle use 1 close use 2 shot second.png close "
+                                   "use 1 open settle use 2 open settle shot second-again.png use 1 shot first.png");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (report.all ("open", 1).size(), 3u);
@@ -241,17 +223,17 @@ TEST_P (EditorMode, TwoInstancesOpenAndCloseInEitherOrderAndReopen)
     expectEditorShot (report, "first.png", defaultSize);
 }
 
-// JUCE 7.0.5's VST3 wrapper keeps one list of the host's run loops for all its editors and, when
-// one editor closes, removes every entry of the host's (shared) run loop, not one: the editors
-// left open get no more events, repaints or timers. Its VST2 wrapper shares a host-driven loop
-// that lives while any editor does.
+// The editor left open when the other instance's closes still draws when exposed and takes
+// clicks. JUCE 7.0.5's VST3 wrapper fails this: it keeps one list of the host's run loops for all
+// its editors and, when one editor closes, removes every entry of the host's (shared) run loop,
+// not one, so the editors left open get no more events, repaints or timers until they close too.
+// Its VST2 wrapper shares a host-driven loop that lives while any editor does.
 TEST_P (EditorMode, EditorLeftOpenStillTakesInputAfterTheOtherCloses)
 {
     if (GetParam() == PluginFormat::vst3)
         GTEST_SKIP() << "the VST3 wrapper detaches every editor from the host's run loop when one of two closes";
 
-    const auto report = host.run ({ "use", "2", "close", "use", "1", "click", "10", "10",
-                                    "use", "2", "open", "use", "1", "close", "use", "2", "click", "10", "10" });
+    const auto report = host.run ("use 2 close use 1 settle click 10 10 use 2 open use 1 close use 2 settle click 10 10");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (report.last ("click", 1)["handled"], "plugin");

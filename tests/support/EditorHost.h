@@ -103,6 +103,22 @@ struct EditorReport
     }
 };
 
+// The plug-in document of a chunk file ("save-chunk"); null when the file holds none.
+inline std::unique_ptr<juce::XmlElement> readChunkDocument (const juce::File& file)
+{
+    juce::MemoryBlock chunk;
+    file.loadFileAsData (chunk);
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+}
+
+// Writes a plug-in document as a chunk file for "load-chunk".
+inline void writeChunkDocument (const juce::XmlElement& document, const juce::File& file)
+{
+    juce::MemoryBlock chunk;
+    juce::AudioProcessor::copyXmlToBinary (document, chunk);
+    file.replaceWithData (chunk.getData(), chunk.getSize());
+}
+
 // One run of `nq_testhost editor` on a built plug-in. The run has a home folder of its own
 // (settings file, Documents) and a work folder in which relative file names of the steps (shots,
 // states) land; both go when the object does.
@@ -132,6 +148,12 @@ public:
 
     // A file in the work folder (where relative names in steps land).
     juce::File file (const juce::String& name) const { return folder().getChildFile (name); }
+
+    // Runs a script written as in a script file: run ("wait 300 click 10 12 param \"Midi Mute\" 1").
+    EditorReport run (const juce::String& script, const juce::StringArray& options = {}) const
+    {
+        return run (tokenise (script), options);
+    }
 
     // Runs the steps (words as on the command line: "click", "10", "12", ...) with extra command
     // line options such as "--rate" "44100". Fails the test when no X server can be had.

@@ -13,6 +13,8 @@ namespace
 constexpr int settleMs = 20;
 constexpr int pressAnswerTimeoutMs = 1000;
 constexpr int dragMoves = 8;
+constexpr int defaultSettleMs = 5000;
+constexpr int settledQuietMs = 150;
 
 juce::File fileFromScript (const juce::String& path)
 {
@@ -98,6 +100,7 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "move", { nullptr, &EditorSession::stepMove } },
         { "scroll", { nullptr, &EditorSession::stepScroll } },
         { "key", { &EditorSession::stepKey } },
+        { "settle", { nullptr, &EditorSession::stepSettle } },
         { "shot", { nullptr, &EditorSession::stepShot } },
         { "params", { &EditorSession::stepParams } },
         { "param", { &EditorSession::stepParam } },
@@ -408,6 +411,60 @@ bool EditorSession::stepKey (const EditorStep& step, juce::String& error)
     pump (settleMs);
 
     report (instanceLine ("key").with ("name", step.arguments[0]));
+    return true;
+}
+
+bool EditorSession::stepSettle (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    const int maxMs = step.arguments.isEmpty() ? defaultSettleMs : step.arguments[0].getIntValue();
+    const auto top = window.getNativeWindow();
+    const auto watch = display.startDrawingWatch (top);
+
+    if (watch == 0)
+    {
+        error = "the X server has no DAMAGE extension";
+        return false;
+    }
+
+    const auto start = juce::Time::getMillisecondCounter();
+    const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounter() - start); };
+    bool exposed = false, drawn = false;
+    int lastDrawing = 0;
+
+    // The plug-in's windows may reach the server only after a turn of the message loop.
+    while (elapsed() < maxMs && ! (drawn && elapsed() - lastDrawing >= settledQuietMs))
+    {
+        if (! exposed)
+        {
+            for (const auto inner : display.getInnermostWindows (top))
+            {
+                display.expose (inner);
+                exposed = true;
+            }
+
+            display.takeDrawings (watch);
+        }
+
+        pump (10);
+
+        if (exposed && display.takeDrawings (watch) > 0)
+        {
+            drawn = true;
+            lastDrawing = elapsed();
+        }
+    }
+
+    display.stopDrawingWatch (watch);
+
+    if (! drawn)
+    {
+        error = "the plug-in drew nothing in " + juce::String (maxMs) + " ms after its window was exposed";
+        return false;
+    }
+
+    report (instanceLine ("settle")
+                .with ("waited", juce::String (elapsed()))
+                .with ("quiet", elapsed() - lastDrawing >= settledQuietMs ? "yes" : "no"));
     return true;
 }
 

@@ -76,6 +76,7 @@ private:
     bool stepMove (const EditorStep&, EditorWindow&, juce::String&);
     bool stepScroll (const EditorStep&, EditorWindow&, juce::String&);
     bool stepKey (const EditorStep&, juce::String&);
+    bool stepSettle (const EditorStep&, EditorWindow&, juce::String&);
     bool stepShot (const EditorStep&, EditorWindow&, juce::String&);
     bool stepParams (const EditorStep&, juce::String&);
     bool stepParam (const EditorStep&, juce::String&);

@@ -2,6 +2,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <utility>
 
 namespace
 {
@@ -24,6 +27,9 @@ XDisplay::XDisplay()
         return;
 
     activeWindowAtom = XInternAtom (display, "_NET_ACTIVE_WINDOW", False);
+
+    if (int errorBase = 0; ! XDamageQueryExtension (display, &damageEventBase, &errorBase))
+        damageEventBase = -1;
 
     // JUCE sends its activation requests to the root window as substructure events.
     XSelectInput (display, DefaultRootWindow (display), SubstructureNotifyMask);
@@ -87,16 +93,85 @@ bool XDisplay::isDescendant (XWindowId window, XWindowId ancestor) const
 
 std::vector<XWindowId> XDisplay::takeActivationRequests()
 {
-    std::vector<XWindowId> windows;
+    readEvents();
+    return std::exchange (activationRequests, {});
+}
 
+unsigned long XDisplay::startDrawingWatch (XWindowId window)
+{
+    if (damageEventBase < 0)
+        return 0;
+
+    const auto watch = XDamageCreate (display, window, XDamageReportRawRectangles);
+    drawings[watch] = 0;
+    sync();
+    return watch;
+}
+
+void XDisplay::stopDrawingWatch (unsigned long watch)
+{
+    if (drawings.erase (watch) > 0)
+    {
+        XDamageDestroy (display, watch);
+        sync();
+    }
+}
+
+int XDisplay::takeDrawings (unsigned long watch)
+{
+    readEvents();
+    const auto found = drawings.find (watch);
+    return found != drawings.end() ? std::exchange (found->second, 0) : 0;
+}
+
+std::vector<XWindowId> XDisplay::getInnermostWindows (XWindowId window) const
+{
+    ::Window rootReturn = 0, parent = 0, *children = nullptr;
+    unsigned int numChildren = 0;
+
+    if (XQueryTree (display, window, &rootReturn, &parent, &children, &numChildren) == 0)
+        return {};
+
+    std::vector<XWindowId> innermost;
+
+    for (unsigned int i = 0; i < numChildren; ++i)
+    {
+        const auto inside = getInnermostWindows (children[i]);
+        innermost.insert (innermost.end(), inside.begin(), inside.end());
+
+        if (inside.empty())
+            innermost.push_back (children[i]);
+    }
+
+    if (children != nullptr)
+        XFree (children);
+
+    return innermost;
+}
+
+void XDisplay::expose (XWindowId window)
+{
+    // JUCE's windows have no background: clearing only sends the exposure.
+    XClearArea (display, window, 0, 0, 0, 0, True);
+    sync();
+}
+
+void XDisplay::readEvents()
+{
     while (XPending (display) > 0)
     {
         XEvent event;
         XNextEvent (display, &event);
 
         if (event.type == ClientMessage && event.xclient.message_type == activeWindowAtom)
-            windows.push_back (event.xclient.window);
-    }
+            activationRequests.push_back (event.xclient.window);
 
-    return windows;
+        if (damageEventBase >= 0 && event.type == damageEventBase + XDamageNotify)
+        {
+            const auto watch = reinterpret_cast<const XDamageNotifyEvent&> (event).damage;
+
+            if (const auto found = drawings.find (watch); found != drawings.end())
+                ++found->second;
+        }
+    }
 }

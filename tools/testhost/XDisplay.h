@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <map>
 #include <vector>
 
 struct _XDisplay;
@@ -40,7 +41,24 @@ public:
     // last call.
     std::vector<XWindowId> takeActivationRequests();
 
+    // Drawing into a window or any window inside it (DAMAGE extension): a watch counts every
+    // drawing operation from its start.
+    unsigned long startDrawingWatch (XWindowId window);
+    void stopDrawingWatch (unsigned long watch);
+    int takeDrawings (unsigned long watch);
+
+    // The windows inside `window` that have none inside them: the plug-in's own.
+    std::vector<XWindowId> getInnermostWindows (XWindowId window) const;
+
+    // Makes the X server ask the window's client to draw all of it again.
+    void expose (XWindowId window);
+
 private:
+    void readEvents();
+
     _XDisplay* display = nullptr;
     unsigned long activeWindowAtom = 0;
+    int damageEventBase = -1;
+    std::vector<XWindowId> activationRequests;
+    std::map<unsigned long, int> drawings;
 };
