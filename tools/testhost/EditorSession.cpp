@@ -10,7 +10,7 @@ namespace
 {
 // Time the message loop runs after each piece of input, as a user's hand would leave between
 // events, so the plug-in sees them one by one.
-constexpr int settleMs = 20;
+constexpr int inputGapMs = 20;
 constexpr int pressAnswerTimeoutMs = 1000;
 constexpr int dragMoves = 8;
 constexpr int defaultSettleMs = 5000;
@@ -185,6 +185,15 @@ ReportLine EditorSession::instanceLine (const juce::String& kind) const
     return line.with ("instance", juce::String (current().number)).with ("step", juce::String (stepNumber));
 }
 
+bool EditorSession::pressKeys (const juce::StringArray& keys, juce::String& error)
+{
+    if (input.setKeys (keys, true))
+        return true;
+
+    error = "the display has no key for one of '" + keys.joinIntoString ("+") + "'";
+    return false;
+}
+
 ReportLine EditorSession::pointLine (const juce::String& kind, juce::Point<int> at) const
 {
     return instanceLine (kind).with ("x", juce::String (at.x)).with ("y", juce::String (at.y));
@@ -210,7 +219,7 @@ void EditorSession::pointTo (const EditorWindow& window, juce::Point<int> editor
     display.raise (window.getNativeWindow());
     display.takeActivationRequests();
     input.movePointer (editorToScreen (window, editorPosition));
-    pump (settleMs);
+    pump (inputGapMs);
 }
 
 juce::String EditorSession::whoHandledPresses (const EditorWindow& window, int expected)
@@ -233,7 +242,7 @@ juce::String EditorSession::whoHandledPresses (const EditorWindow& window, int e
         }
     }
 
-    pump (settleMs);
+    pump (inputGapMs);
     return byPlugin > 0 ? "plugin" : byHost > 0 ? "host" : byOthers > 0 ? "other" : "none";
 }
 
@@ -307,7 +316,7 @@ bool EditorSession::stepUse (const EditorStep& step, juce::String& error)
     if (auto* window = current().window.get())
     {
         display.raise (window->getNativeWindow());
-        pump (settleMs);
+        pump (inputGapMs);
     }
 
     report (instanceLine ("use"));
@@ -322,21 +331,23 @@ bool EditorSession::stepSize (const EditorStep&, EditorWindow& window, juce::Str
     return true;
 }
 
-bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juce::String&)
+bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juce::String& error)
 {
     const auto at = pointArgument (step, 0);
     const auto button = step.name == "right-click" ? XTestInput::right : XTestInput::left;
     const int count = step.name == "double-click" ? 2 : 1;
 
     pointTo (window, at);
-    input.setKeys (step.extras, true);
+
+    if (! pressKeys (step.extras, error))
+        return false;
 
     for (int i = 0; i < count; ++i)
     {
         input.setButton (button, true);
-        pump (settleMs);
+        pump (inputGapMs);
         input.setButton (button, false);
-        pump (settleMs);
+        pump (inputGapMs);
     }
 
     input.setKeys (step.extras, false);
@@ -345,20 +356,22 @@ bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juc
     return true;
 }
 
-bool EditorSession::stepDrag (const EditorStep& step, EditorWindow& window, juce::String&)
+bool EditorSession::stepDrag (const EditorStep& step, EditorWindow& window, juce::String& error)
 {
     const auto from = pointArgument (step, 0);
     const auto to = pointArgument (step, 2);
 
     pointTo (window, from);
-    input.setKeys (step.extras, true);
+
+    if (! pressKeys (step.extras, error))
+        return false;
     input.setButton (XTestInput::left, true);
-    pump (settleMs);
+    pump (inputGapMs);
 
     for (int i = 1; i <= dragMoves; ++i)
     {
         input.movePointer (editorToScreen (window, from + (to - from) * i / dragMoves));
-        pump (settleMs / 2);
+        pump (inputGapMs / 2);
     }
 
     input.setButton (XTestInput::left, false);
@@ -389,7 +402,7 @@ bool EditorSession::stepScroll (const EditorStep& step, EditorWindow& window, ju
     {
         input.setButton (steps > 0 ? XTestInput::wheelUp : XTestInput::wheelDown, true);
         input.setButton (steps > 0 ? XTestInput::wheelUp : XTestInput::wheelDown, false);
-        pump (settleMs);
+        pump (inputGapMs);
     }
 
     report (pointLine ("scroll", at).with ("steps", juce::String (steps)));
@@ -400,15 +413,12 @@ bool EditorSession::stepKey (const EditorStep& step, juce::String& error)
 {
     const auto keys = juce::StringArray::fromTokens (step.arguments[0], "+", {});
 
-    if (! input.setKeys (keys, true))
-    {
-        error = "the display has no key for '" + step.arguments[0] + "'";
+    if (! pressKeys (keys, error))
         return false;
-    }
 
-    pump (settleMs);
+    pump (inputGapMs);
     input.setKeys (keys, false);
-    pump (settleMs);
+    pump (inputGapMs);
 
     report (instanceLine ("key").with ("name", step.arguments[0]));
     return true;

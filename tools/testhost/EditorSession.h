@@ -59,6 +59,7 @@ private:
     EditorWindow* openWindow (juce::String& error) const;
     juce::Point<int> editorToScreen (const EditorWindow& window, juce::Point<int> editorPosition) const;
     void pointTo (const EditorWindow& window, juce::Point<int> editorPosition);
+    bool pressKeys (const juce::StringArray& keys, juce::String& error);
     juce::String whoHandledPresses (const EditorWindow& window, int expected);
     juce::AudioProcessorParameter* findParameter (const juce::String& id) const;
     ReportLine parameterLine (juce::AudioProcessorParameter& parameter) const;
