@@ -22,14 +22,7 @@ inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (PluginFormat 
                                                                    int blockSize = 512)
 {
     juce::String error;
-    auto plugin = PluginRunner::load (builtPluginFile (format), sampleRate, blockSize, error);
-
-    if (plugin != nullptr)
-    {
-        plugin->enableAllBuses();
-        plugin->prepareToPlay (sampleRate, blockSize);
-    }
-
+    auto plugin = PluginRunner::loadPrepared (builtPluginFile (format), sampleRate, blockSize, error);
     EXPECT_NE (plugin, nullptr) << error;
     return plugin;
 }

@@ -5,7 +5,10 @@
 //                                     [--load-state FILE] [--save-state FILE] [--list]
 //
 // --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
+//
+//   nq_testhost editor PLUGIN [options] [STEP...]     (see EditorMode.h; needs an X display)
 
+#include "testhost/EditorMode.h"
 #include "testhost/PluginRunner.h"
 
 #include <iostream>
@@ -92,6 +95,9 @@ int main (int argc, char* argv[])
     juce::StringArray args;
     for (int i = 1; i < argc; ++i)
         args.add (argv[i]);
+
+    if (! args.isEmpty() && args[0] == "editor")
+        return runEditorMode (args);
 
     if (args.size() < 2 || (args[0] == "render" && args.size() < 3))
     {
