@@ -64,17 +64,37 @@ std::vector<juce::uint8> bytesOf (const juce::MidiMessage& message)
 constexpr EditorSize defaultSize { 1000, 398 };
 } // namespace
 
-// Today's editor opens at 1000 x 398 whatever the stored scale. When the editor that follows the
-// stored "window_scalefactor" lands, other scales join this test (1.5 opens at 1500 x 597).
-TEST_P (EditorMode, OpensAtTheStoredScaleOfOneAndShowsWhatThePluginDrew)
+// The editor opens at the stored scale; 10 ms later the resize limits bring a size outside them
+// inside (0.5 opens at 500 x 199 and becomes 550 x 218).
+TEST_P (EditorMode, OpensAtTheStoredScaleAndShowsWhatThePluginDrew)
 {
-    host.writeWindowScale (1.0);
-    const auto report = host.run ("wait 300 settle size shot editor.png");
-    ASSERT_TRUE (ran (report));
+    const struct { double scale; EditorSize atOpen, later; } cases[] = {
+        { 1.0, defaultSize, defaultSize },
+        { 1.5, { 1500, 597 }, { 1500, 597 } },
+        { 0.5, { 500, 199 }, { 550, 218 } },
+    };
 
-    EXPECT_EQ (report.sizes ("open"), std::vector<EditorSize> { defaultSize });
-    EXPECT_EQ (report.sizes ("size"), std::vector<EditorSize> { defaultSize });
-    expectEditorShot (report, "editor.png", defaultSize);
+    for (const auto& c : cases)
+    {
+        host.writeWindowScale (c.scale);
+        const auto report = host.run ("wait 300 settle size shot editor.png");
+        ASSERT_TRUE (ran (report));
+
+        const auto opened = report.sizes ("open"), later = report.sizes ("size");
+        ASSERT_EQ (opened.size(), 1u);
+        ASSERT_EQ (later.size(), 1u);
+
+        if (GetParam() == PluginFormat::vst2)
+        {
+            EXPECT_EQ (opened[0], c.atOpen) << c.scale;
+        }
+
+        // A VST3 host negotiates the size after the limits and the fixed ratio are set, and may
+        // round the height to the ratio (550 x 219).
+        EXPECT_EQ (later[0].width, c.later.width) << c.scale;
+        EXPECT_NEAR (later[0].height, c.later.height, GetParam() == PluginFormat::vst3 ? 1 : 0) << c.scale;
+        expectEditorShot (report, "editor.png", later[0]);
+    }
 }
 
 // Every pointer press goes through the X server to the plug-in's own window, whose JUCE answers
