@@ -2,7 +2,8 @@
 # Writes PNGs of the whole editor at 50 %, 100 % and 200 % into OUTDIR (default build/screenshots):
 #   xvfb-vst3-050.png, xvfb-vst3-100.png, xvfb-vst3-200.png
 # through the built VST3 in the test host's editor mode under a private Xvfb, each with a private
-# home folder whose settings file stores the scale. Builds first when the build is missing.
+# home folder whose settings file stores the scale, and render-050.png, render-100.png,
+# render-200.png rendered in-process with no display. Builds first when the build is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ OUTDIR="$(mkdir -p "${1:-$BUILD_DIR/screenshots}" && cd "${1:-$BUILD_DIR/screens
 TESTHOST="$BUILD_DIR/tools/nq_testhost"
 VST3="$BUILD_DIR/plugin/NqKelvoFree_artefacts/Release/VST3/NQ-KELVO_free(x64).vst3"
 
-if [ ! -x "$TESTHOST" ] || [ ! -d "$VST3" ]; then
+if [ ! -x "$TESTHOST" ] || [ ! -d "$VST3" ] || [ ! -x "$BUILD_DIR/tools/nq_editor_shots" ]; then
     BUILD_DIR="$BUILD_DIR" scripts/build.sh
 fi
 
@@ -53,7 +54,8 @@ INI
         "$TESTHOST" editor "$VST3" wait 300 settle size shot "$OUTDIR/xvfb-vst3-$name.png" | grep -E '^(size|shot|error)'
 done
 
-# Headless in-process renders of the same editor (render harness, no display) go here, named
-# OUTDIR/headless-050.png, OUTDIR/headless-100.png and OUTDIR/headless-200.png.
+# The same editor rendered in-process with no display (render-050.png, render-100.png,
+# render-200.png).
+"$BUILD_DIR/tools/nq_editor_shots" "$OUTDIR"
 
 echo "screenshots in $OUTDIR"
