@@ -13,11 +13,12 @@ if [ "${1:-}" = "--tsan" ]; then
     SUDO=""
     if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
     $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends clang-22 libclang-rt-22-dev >/dev/null
-    export BUILD_DIR=build-tsan BUILD_TYPE=RelWithDebInfo
-    scripts/build.sh -DCMAKE_C_COMPILER=clang-22 -DCMAKE_CXX_COMPILER=clang++-22 -DNQ_SANITIZE_THREAD=ON \
-        -DNQ_BUILD_BENCHMARKS=OFF
+    # Only the unit tests: the plug-in libraries would need the sanitizer's runtime from their host.
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-22 \
+        -DCMAKE_CXX_COMPILER=clang++-22 -DNQ_SANITIZE_THREAD=ON -DNQ_BUILD_BENCHMARKS=OFF
+    cmake --build build-tsan -j "${JOBS:-$(nproc)}" --target nq_unit_tests
     export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
-    exec "$BUILD_DIR/tests/nq_unit_tests" --gtest_filter='EditorTrees.*:WidgetBindings.*'
+    exec build-tsan/tests/nq_unit_tests --gtest_filter='EditorTrees.*:WidgetBindings.*'
 elif [ "${1:-}" = "--sanitize" ]; then
     export BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo
     scripts/build.sh -DNQ_SANITIZE=ON -DNQ_BUILD_BENCHMARKS=OFF

@@ -10,7 +10,7 @@ namespace
 thread_local bool counting = false;
 thread_local int allocations = 0;
 
-void* allocate (std::size_t size)
+[[maybe_unused]] void* allocate (std::size_t size)
 {
     if (counting)
         ++allocations;
@@ -22,6 +22,8 @@ void* allocate (std::size_t size)
 }
 } // namespace
 
+// ThreadSanitizer brings allocation functions of its own; its runs leave the counting tests out.
+#if ! NQ_THREAD_SANITIZER
 void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void operator delete (void* p) noexcept { std::free (p); }
@@ -42,6 +44,7 @@ void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
 
 void operator delete (void* p, const std::nothrow_t&) noexcept { std::free (p); }
 void operator delete[] (void* p, const std::nothrow_t&) noexcept { std::free (p); }
+#endif
 
 ScopedAllocationCount::ScopedAllocationCount() noexcept
 {
