@@ -5,6 +5,7 @@
 
 namespace
 {
+constexpr int firstPageTimer = 0;
 constexpr int firstPageDelayMs = 500;
 const char* const tabNames[] = { "Main", "----", "----", "Settings" };
 } // namespace
@@ -44,15 +45,21 @@ NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState
     pages.addTab (tabNames[3], tabColour, &settingsPage, false);
     showPage (pageSelector.storedPage());
 
-    juce::Timer::callAfterDelay (firstPageDelayMs, [safeThis = juce::Component::SafePointer<NqMARLOv3_BottomPanel> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->showPage (safeThis->pageSelector.storedPage());
-    });
+    // Its own timer rather than a free delayed call, so nothing outlives the panel.
+    startTimer (firstPageTimer, firstPageDelayMs);
+}
+
+void NqMARLOv3_BottomPanel::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    if (timerId == firstPageTimer)
+        showPage (pageSelector.storedPage());
 }
 
 NqMARLOv3_BottomPanel::~NqMARLOv3_BottomPanel()
 {
+    stopTimer (firstPageTimer);
     pages.clearTabs();
 }
 

@@ -29,7 +29,7 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void timerCallback (int) override {}
+    void timerCallback (int timerId) override;
 
     void setColourIndex (int index);
     void showPage (int page);
