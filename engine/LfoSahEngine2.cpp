@@ -5,6 +5,7 @@
 #include "core/SafeConvert.h"
 #include "engine/CurveLibrary.h"
 #include "engine/MainEngine.h"
+#include "engine/PhaseWrap.h"
 
 #include <cmath>
 #include <limits>
@@ -259,8 +260,8 @@ void LfoSahEngine2::renderPhaseRamp (int n) noexcept
 
     for (int i = 0; i < n; ++i)
     {
-        phase = fractionOf (phase + phaseIncrement);
-        ramp[i] = fractionOf (phase + phaseOffset);
+        phase = wrapPhase (phase + phaseIncrement);
+        ramp[i] = wrapPhase (phase + phaseOffset);
     }
 }
 

@@ -182,8 +182,11 @@ void MainEngine::process (const juce::MidiBuffer&, juce::MidiBuffer& outMidi,
 
     recordingActive = true;
 
-    // Sub-blocks short enough that no step can start and be lost inside one; shorter blocks run whole.
-    const int longest = pitchRunner.engine.longestSafeBlock();
+    // A block runs whole unless a step could start and be lost inside it; then in sub-blocks
+    // short enough that none can.
+    const bool snapshotsSequenced = globalModel->chrpwr && globalModel->chrtar[0] > 0;
+    const int safeLength = pitchRunner.engine.safeBlockLength (numSamples, snapshotsSequenced);
+    const int longest = subBlocking ? safeLength : numSamples;
     const double beatsPerSample = juce::jmax (globalModel->tempo.load(), 0.0) / 60.0 / juce::jmax (sampleRate(), 1.0);
 
     for (int offset = 0; offset < numSamples; offset += longest)
@@ -211,8 +214,12 @@ void MainEngine::handleStoppedBlock (juce::MidiBuffer& outMidi, int numSamples)
 
 int MainEngine::findLoopJump (const Transport& transport, int numSamples)
 {
+    // A loop switched off (or left) near its end must not keep the steps from starting.
     if (! transport.looping)
+    {
+        nearLoopEnd = false;
         return -1;
+    }
 
     const double beatsPerSample = 1.0 / (juce::jmax (sampleRate(), 1000.0) / (juce::jmax (globalModel->tempo.load(), 10.0) / 60.0));
     const double blockEnd = transport.ppq + numSamples * beatsPerSample;

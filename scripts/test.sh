@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Installs the packages, builds, and runs every test.
+# Installs the packages, builds, and runs every test (the soak of each format included).
 #   scripts/test.sh              Release build in build/
 #   scripts/test.sh --sanitize   ASan + UBSan build in build-asan/
+#   scripts/test.sh --realtime   clang-22 real-time sanitizer build in build-rtsan/: any allocation,
+#                                lock, system call or I/O in the block processing fails the run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-
-if [ "${1:-}" = "--sanitize" ]; then
-    export BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo
-    scripts/build.sh -DNQ_SANITIZE=ON -DNQ_BUILD_BENCHMARKS=OFF
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-else
-    export BUILD_DIR=build
-    scripts/build.sh
-fi
+case "${1:-}" in
+    --sanitize)
+        scripts/install-deps.sh
+        export BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo
+        scripts/build.sh -DNQ_SANITIZE=ON -DNQ_BUILD_BENCHMARKS=OFF
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        ;;
+    --realtime)
+        scripts/install-deps.sh --realtime
+        export BUILD_DIR=build-rtsan BUILD_TYPE=RelWithDebInfo
+        scripts/build.sh -DCMAKE_C_COMPILER=clang-22 -DCMAKE_CXX_COMPILER=clang++-22 \
+            -DNQ_REALTIME_SANITIZER=ON -DNQ_BUILD_BENCHMARKS=OFF
+        export RTSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+        ;;
+    *)
+        scripts/install-deps.sh
+        export BUILD_DIR=build
+        scripts/build.sh
+        ;;
+esac
 
 cd "$BUILD_DIR"
 ctest --output-on-failure -j "${JOBS:-$(nproc)}"
