@@ -1,7 +1,7 @@
 #pragma once
 
 // Clang's real-time sanitizer (the --realtime test configuration) watches the functions marked
-// NQ_NONBLOCKING: any allocation, lock, system call or I/O inside them fails the run. In every
+// NQ_NONBLOCKING (after the parameter list): any allocation, lock, system call or I/O inside them fails the run. In every
 // other build both helpers here are nothing.
 #if defined(__has_feature)
  #if __has_feature(realtime_sanitizer)

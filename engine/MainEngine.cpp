@@ -13,6 +13,7 @@ constexpr float modulationLimit = 0.999999f;
 constexpr int trackBufferBytes = 4096;
 constexpr double alignedStartWindow = 0.09;
 constexpr double loopEndWindow = 0.05;
+constexpr double maxTempo = 10000.0;
 
 int roundHalfAwayFromZero (double x) noexcept
 {
@@ -90,8 +91,14 @@ MainEngine::Transport MainEngine::readTransport (const juce::Optional<juce::Audi
     if (! position.hasValue() || ! position->getIsPlaying())
         return t;
 
+    // A position that is no number is no position: the block counts as stopped.
+    const double ppq = position->getPpqPosition().orFallback (0.0);
+
+    if (! std::isfinite (ppq))
+        return t;
+
     t.playing = true;
-    t.ppq = nq::finiteOrZero (position->getPpqPosition().orFallback (0.0));
+    t.ppq = ppq;
 
     if (const auto loop = position->getLoopPoints(); position->getIsLooping() && loop.hasValue())
     {
@@ -110,9 +117,10 @@ void MainEngine::followTempo (const juce::AudioPlayHead::PositionInfo& position)
     if (! bpm.hasValue())
         return;
 
-    const double tempo = nq::finiteOrZero (*bpm);
+    // A tempo that is no number, not above 0 or beyond any host's range is no tempo either.
+    const double tempo = *bpm;
 
-    if (tempo == globalModel->tempo.load())
+    if (! (tempo > 0.0 && tempo <= maxTempo) || tempo == globalModel->tempo.load())
         return;
 
     globalModel->tempo = tempo;

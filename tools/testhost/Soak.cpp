@@ -200,6 +200,8 @@ Report run (juce::AudioPluginInstance& plugin, const Settings& settings)
     });
 
     // Saves and loads the state while the blocks run, as hosts do on threads of their own.
+    std::atomic<bool> stateDone { false };
+
     std::thread stateThread ([&]
     {
         juce::MemoryBlock state;
@@ -214,9 +216,13 @@ Report run (juce::AudioPluginInstance& plugin, const Settings& settings)
             ++report.stateLoads;
             std::this_thread::sleep_for (std::chrono::milliseconds (40));
         }
+
+        stateDone = true;
     });
 
-    while (! finished)
+    // The message loop runs until both are done: hosted plug-ins take the message thread's lock
+    // when their state is saved or loaded.
+    while (! finished || ! stateDone)
         PluginRunner::pumpMessages (5);
 
     audioThread.join();
