@@ -258,10 +258,21 @@ void LfoSahEngine2::renderPhaseRamp (int n) noexcept
     phaseIncrement = rate.getNextValue() * inverseSampleRate;
     float* ramp = workBlock.getWritePointer (0);
 
+    if (! (isUnitPhase (phase) && isUnitPhase (phaseIncrement) && isUnitPhase (phaseOffset)))
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            phase = wrapPhase (phase + phaseIncrement);
+            ramp[i] = wrapPhase (phase + phaseOffset);
+        }
+
+        return;
+    }
+
     for (int i = 0; i < n; ++i)
     {
-        phase = wrapPhase (phase + phaseIncrement);
-        ramp[i] = wrapPhase (phase + phaseOffset);
+        phase = wrapSumOfUnitPhases (phase + phaseIncrement);
+        ramp[i] = wrapSumOfUnitPhases (phase + phaseOffset);
     }
 }
 

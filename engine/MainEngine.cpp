@@ -15,11 +15,6 @@ constexpr double alignedStartWindow = 0.09;
 constexpr double loopEndWindow = 0.05;
 constexpr double maxTempo = 10000.0;
 
-int roundHalfAwayFromZero (double x) noexcept
-{
-    return (int) (x >= 0.0 ? std::floor (x + 0.5) : -std::floor (0.5 - x));
-}
-
 float sourceValue (const juce::dsp::AudioBlock<float>& block, int source, int numSamples, int sampleIndex) noexcept
 {
     const auto channel = (size_t) (source - 1);
@@ -346,8 +341,8 @@ void MainEngine::applyGlobalTransposeModulation (const juce::dsp::AudioBlock<flo
     };
 
     if (octave.active)
-        octaveSemitones = juce::jlimit (-24, 24, octaveSemitones + 12 * roundHalfAwayFromZero (4.0 * read (octave)));
+        octaveSemitones = juce::jlimit (-24, 24, octaveSemitones + 12 * nq::roundHalfAwayFromZero (4.0 * read (octave)));
 
     if (transposeField.active)
-        transpose = juce::jlimit (-12, 12, transpose + roundHalfAwayFromZero (24.0 * read (transposeField)));
+        transpose = juce::jlimit (-12, 12, transpose + nq::roundHalfAwayFromZero (24.0 * read (transposeField)));
 }

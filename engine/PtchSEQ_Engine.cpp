@@ -36,11 +36,6 @@ constexpr double roundingMargin = 2.0;
 
 // A phase that ran on from the previous block advanced about one increment.
 constexpr double continuityIncrements = 4.0;
-
-int roundHalfAwayFromZero (double x) noexcept
-{
-    return (int) (x >= 0.0 ? std::floor (x + 0.5) : -std::floor (0.5 - x));
-}
 } // namespace
 
 PtchSEQ_Engine::PtchSEQ_Engine (Marlov3GlobalData* global, ScaleData* scale, ChordData* chord, LfoData* lfo,
@@ -104,7 +99,7 @@ double PtchSEQ_Engine::shortestStepLength (const PitchSnapshotRecord& record) co
         if (! juce::isPositiveAndBelow (recordDivision, StepClock::numDivisions))
             return std::numeric_limits<double>::infinity();
 
-        const int fastest = juce::jmin (maxDivision, recordDivision + roundHalfAwayFromZero (maxDivision * reach));
+        const int fastest = juce::jmin (maxDivision, recordDivision + nq::roundHalfAwayFromZero (maxDivision * reach));
         phasePerSample = StepClock::syncedRate (fastest, record.clktyp, nq::finiteOrZero (globalModel->tempo.load()),
                                                 inverseRate);
     }

@@ -136,9 +136,16 @@ void StepClock::advance (juce::dsp::AudioBlock<double> ramp, double& rateOut, do
     auto* out = ramp.getChannelPointer (0);
     const double a = increment[0];
 
-    for (size_t i = 0; i < ramp.getNumSamples(); ++i)
+    // A step of the clock is far below one cycle; only a value out of range (never met with
+    // tempos and rates in range) takes the floor.
+    if (! (isUnitPhase (a) && isUnitPhase (phase)))
     {
-        phase = wrapPhase (phase + a);
-        out[i] = phase;
+        for (size_t i = 0; i < ramp.getNumSamples(); ++i)
+            out[i] = phase = wrapPhase (phase + a);
+
+        return;
     }
+
+    for (size_t i = 0; i < ramp.getNumSamples(); ++i)
+        out[i] = phase = wrapSumOfUnitPhases (phase + a);
 }
