@@ -269,11 +269,17 @@ void LfoSahEngine2::renderPhaseRamp (int n) noexcept
         return;
     }
 
+    // Locals: the ramp could alias the members, which would hold every sample up in memory.
+    float p = phase;
+    const float increment = phaseIncrement, offset = phaseOffset;
+
     for (int i = 0; i < n; ++i)
     {
-        phase = wrapSumOfUnitPhases (phase + phaseIncrement);
-        ramp[i] = wrapSumOfUnitPhases (phase + phaseOffset);
+        p = wrapSumOfUnitPhases (p + increment);
+        ramp[i] = wrapSumOfUnitPhases (p + offset);
     }
+
+    phase = p;
 }
 
 void LfoSahEngine2::renderShape (int shape, const float* ramp, float* y, int n) const noexcept

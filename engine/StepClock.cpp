@@ -146,6 +146,10 @@ void StepClock::advance (juce::dsp::AudioBlock<double> ramp, double& rateOut, do
         return;
     }
 
+    double p = phase;
+
     for (size_t i = 0; i < ramp.getNumSamples(); ++i)
-        out[i] = phase = wrapSumOfUnitPhases (phase + a);
+        out[i] = p = wrapSumOfUnitPhases (p + a);
+
+    phase = p;
 }
