@@ -14,6 +14,7 @@ struct Clock
 {
     const char* name;
     bool synced;
+    float swing;   // full swing squeezes every other step to about 56 samples
 };
 
 struct Span
@@ -35,6 +36,7 @@ void setUpShortestSteps (EngineHarness& h, const Clock& clock)
     h.set ("p1m11_clktyp", 1.0f);    // triplet
     h.set ("p1m11_csync", clock.synced ? 1.0f : 0.0f);
     h.set ("p1m11_fclk", 1.0f);      // the fastest free rate
+    h.processor.globalData.setParameter ("p0_swing", clock.swing);
 }
 
 // Plays 1.5 s per tempo through a looping host and splits the played steps at every loop jump.
@@ -109,7 +111,9 @@ double stepsPerBeat (const Clock& clock, double bpm)
 
 TEST (NoStepSkipped, shortestStepsPlayEveryStepOnceAtEveryBlockSize)
 {
-    const Clock clocks[] { { "1/64 triplet at 999 BPM", true }, { "fastest free rate", false } };
+    const Clock clocks[] { { "1/64 triplet at 999 BPM", true, 0.0f },
+                           { "1/64 triplet at 999 BPM, full swing", true, 1.0f },
+                           { "fastest free rate", false, 0.0f } };
 
     for (const auto& clock : clocks)
     {
