@@ -3,6 +3,7 @@
 //   nq_testhost info PLUGIN
 //   nq_testhost render PLUGIN OUT.mid [--bpm 120] [--bars 4] [--rate 48000] [--block 512]
 //                                     [--load-state FILE] [--save-state FILE] [--list]
+//   nq_testhost soak PLUGIN [--seconds 60] [--seed 1] [--rate 48000]
 //
 // --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
 //
@@ -10,6 +11,7 @@
 
 #include "testhost/EditorMode.h"
 #include "testhost/PluginRunner.h"
+#include "testhost/Soak.h"
 
 #include <iostream>
 
@@ -101,9 +103,12 @@ int main (int argc, char* argv[])
 
     if (args.size() < 2 || (args[0] == "render" && args.size() < 3))
     {
-        std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options]\n";
+        std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options] | soak PLUGIN [options]\n";
         return 2;
     }
+
+    if (args[0] == "soak")
+        return soak::runCommand (args);
 
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (args[1]);
     const double rate = option (args, "--rate", "48000").getDoubleValue();
