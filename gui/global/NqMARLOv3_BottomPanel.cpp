@@ -61,10 +61,12 @@ NqMARLOv3_BottomPanel::~NqMARLOv3_BottomPanel()
 
 void NqMARLOv3_BottomPanel::setupPageSelector()
 {
-    bindSliderToProperty (guiState, "btm_wndwsel", 0.0f, { 0.0, 3.0, 1.0, 1.0 }, pageSelector.pageSlider);
+    auto& slider = pageSelector.pageSlider;
+    bindSliderToProperty (guiState, "btm_wndwsel", 0.0f, { 0.0, 3.0, 1.0, 1.0 }, slider);
+    pageSelector.storeLimitedPage();
     pageSelector.selectedIndex = pageSelector.storedPage();
     pageSelector.pageButtons[(size_t) pageSelector.selectedIndex].setToggleState (true, juce::dontSendNotification);
-    pageSelector.pageSlider.getValueObject().addListener (&pageSelector);
+    slider.getValueObject().addListener (&pageSelector);
 }
 
 void NqMARLOv3_BottomPanel::showPage (int page)
