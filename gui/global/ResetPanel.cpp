@@ -2,6 +2,7 @@
 
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
+#include "gui/global/PanelCaption.h"
 
 namespace
 {
@@ -83,16 +84,8 @@ void ResetPanel::applyButtonColours (MomentaryButton& button, juce::Colour backg
 
 void ResetPanel::setupCaption()
 {
-    addAndMakeVisible (caption);
-    caption.setLookAndFeel (&labelStyle.get());
-    caption.setJustificationType (juce::Justification::centred);
-    nq::writeColourProperty (caption, "bgcolor", currentColour);
-    caption.setColour (juce::Label::backgroundColourId, currentColour);
-    caption.setColour (juce::Label::textColourId, captionTextAtBuild);
+    setupPanelCaption (*this, caption, labelStyle.get(), currentColour, captionTextAtBuild, "SEQ ReStart/ReSync", 0.91);
     caption.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colour (0xff000000));
-    caption.getProperties().set ("fontface", "Medium");
-    caption.setText ("SEQ ReStart/ReSync", juce::dontSendNotification);
-    caption.getProperties().set ("fontsize", 0.91);
 }
 
 void ResetPanel::paint (juce::Graphics& g)

@@ -2,7 +2,7 @@
 
 #include "gui/foundation/ColourShading.h"
 #include "gui/foundation/LayoutMath.h"
-#include "gui/foundation/PropertyReaders.h"
+#include "gui/global/PanelCaption.h"
 #include "gui/global/RoundedFrame.h"
 
 namespace
@@ -81,15 +81,7 @@ void SettingPanelMain::setupChannelBox (juce::Colour frameColour, juce::Colour t
 
 void SettingPanelMain::setupCaption (juce::Colour frameColour, juce::Colour textColour)
 {
-    addAndMakeVisible (caption);
-    caption.setLookAndFeel (&labelStyle.get());
-    caption.setJustificationType (juce::Justification::centred);
-    nq::writeColourProperty (caption, "bgcolor", frameColour);
-    caption.setColour (juce::Label::backgroundColourId, frameColour);
-    caption.setColour (juce::Label::textColourId, textColour);
-    caption.getProperties().set ("fontface", "Medium");
-    caption.setText ("Master \nMidi CH", juce::dontSendNotification);
-    caption.getProperties().set ("fontsize", 0.53);
+    setupPanelCaption (*this, caption, labelStyle.get(), frameColour, textColour, "Master \nMidi CH", 0.53);
 }
 
 void SettingPanelMain::paint (juce::Graphics& g)

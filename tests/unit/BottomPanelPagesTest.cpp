@@ -260,10 +260,29 @@ float plainValue (NqMarlov3AudioProcessor& processor, const char* id)
     return processor.valueTreeState.getRawParameterValue (id)->load();
 }
 
-TEST (GlobalKnobs, SwingSnapsToTheCentreJustBesideIt)
+// The editor's knobs and channel box with the parameters they are attached to.
+struct GlobalControls : ::testing::Test
 {
+    struct Control
+    {
+        juce::Slider& slider;
+        const char* id;
+    };
+
+    float stored (const char* id) { return plainValue (*session.processor, id); }
+
     EditorSession session;
-    auto& knob = session.mainPanel().getBottomPanel().getMainPage().swingPanel.swingKnob;
+    ScaleEtcMainPanel& page = session.mainPanel().getBottomPanel().getMainPage();
+    SettingPanelMain& settings = session.mainPanel().getBottomPanel().getSettingsPage();
+    Control swing { page.swingPanel.swingKnob, "p0_swing" };
+    Control octave { page.octTpPanel.octaveKnob, "p0_goct" };
+    Control transpose { page.octTpPanel.transposeKnob, "p0_gtp" };
+    Control channel { settings.channelBox, "p0_gch" };
+};
+
+TEST_F (GlobalControls, SwingSnapsToTheCentreJustBesideIt)
+{
+    auto& knob = page.swingPanel.swingKnob;
 
     for (const auto& [attempted, snapped] : { std::pair { 0.015, 0.0 }, { 0.02, 0.02 }, { -0.02, 0.0 }, { 0.0199, 0.0 },
                                               { -0.0201, -0.0201 }, { 0.5, 0.5 } })
@@ -280,67 +299,50 @@ TEST (GlobalKnobs, SwingSnapsToTheCentreJustBesideIt)
             knob.mouseDrag (mouseEvent (knob, leftButton, start.translated (pixels, 0.0f), start));
         }
         knob.mouseUp (mouseEvent (knob, leftButton, start.translated (pixels, 0.0f), start));
-        EXPECT_NEAR (plainValue (*session.processor, "p0_swing"), expected, 1e-6) << from << " dragged by " << pixels;
+        EXPECT_NEAR (stored (swing.id), expected, 1e-6) << from << " dragged by " << pixels;
     }
 }
 
-TEST (GlobalKnobs, TakeWholeValuesInTheirParametersRanges)
+TEST_F (GlobalControls, TakeWholeValuesInTheirParametersRanges)
 {
-    EditorSession session;
-    auto& page = session.mainPanel().getBottomPanel().getMainPage();
-    auto& settings = session.mainPanel().getBottomPanel().getSettingsPage();
-
     struct Case
     {
-        juce::Slider& control;
-        const char* id;
+        Control control;
         double attempted;
         float stored;
     };
 
-    for (const auto& c : { Case { page.octTpPanel.octaveKnob, "p0_goct", 1.4, 1.0f },
-                           Case { page.octTpPanel.octaveKnob, "p0_goct", -1.6, -2.0f },
-                           Case { page.octTpPanel.octaveKnob, "p0_goct", 9.0, 2.0f },
-                           Case { page.octTpPanel.transposeKnob, "p0_gtp", 7.49, 7.0f },
-                           Case { page.octTpPanel.transposeKnob, "p0_gtp", -30.0, -12.0f },
-                           Case { settings.channelBox, "p0_gch", 5.6, 6.0f },
-                           Case { settings.channelBox, "p0_gch", 0.0, 1.0f },
-                           Case { settings.channelBox, "p0_gch", 17.0, 16.0f } })
+    for (const auto& c : { Case { octave, 1.4, 1.0f }, Case { octave, -1.6, -2.0f }, Case { octave, 9.0, 2.0f },
+                           Case { transpose, 7.49, 7.0f }, Case { transpose, -30.0, -12.0f },
+                           Case { channel, 5.6, 6.0f }, Case { channel, 0.0, 1.0f }, Case { channel, 17.0, 16.0f } })
     {
-        c.control.setValue (c.attempted, juce::sendNotificationSync);
-        EXPECT_EQ (plainValue (*session.processor, c.id), c.stored) << c.id << " " << c.attempted;
+        c.control.slider.setValue (c.attempted, juce::sendNotificationSync);
+        EXPECT_EQ (stored (c.control.id), c.stored) << c.control.id << " " << c.attempted;
     }
 }
 
-TEST (GlobalKnobs, FollowHostAutomationToTheExtremesAndDoubleClickBackToTheDefault)
+TEST_F (GlobalControls, FollowHostAutomationToTheExtremesAndDoubleClickBackToTheDefault)
 {
-    EditorSession session;
-    auto& page = session.mainPanel().getBottomPanel().getMainPage();
-    auto& settings = session.mainPanel().getBottomPanel().getSettingsPage();
-
     struct Case
     {
-        juce::Slider& control;
-        const char* id;
+        Control control;
         double lowest, highest, byDefault;
     };
 
-    for (const auto& c : { Case { page.swingPanel.swingKnob, "p0_swing", -1.0, 1.0, 0.0 },
-                           Case { page.octTpPanel.octaveKnob, "p0_goct", -2.0, 2.0, 0.0 },
-                           Case { page.octTpPanel.transposeKnob, "p0_gtp", -12.0, 12.0, 0.0 },
-                           Case { settings.channelBox, "p0_gch", 1.0, 16.0, 1.0 } })
+    for (const auto& c : { Case { swing, -1.0, 1.0, 0.0 }, Case { octave, -2.0, 2.0, 0.0 },
+                           Case { transpose, -12.0, 12.0, 0.0 }, Case { channel, 1.0, 16.0, 1.0 } })
     {
-        auto* parameter = session.processor->valueTreeState.getParameter (c.id);
+        auto* parameter = session.processor->valueTreeState.getParameter (c.control.id);
 
         for (const auto& [normalised, expected] : { std::pair { -3.0f, c.lowest }, { 7.0f, c.highest } })
         {
             parameter->setValueNotifyingHost (normalised);
             pumpMessages (30);
-            EXPECT_EQ (c.control.getValue(), expected) << c.id << " host value " << normalised;
+            EXPECT_EQ (c.control.slider.getValue(), expected) << c.control.id << " host value " << normalised;
         }
 
-        c.control.mouseDoubleClick (mouseEvent (c.control, leftButton, { 5.0f, 5.0f }, { 5.0f, 5.0f }, 2));
-        EXPECT_EQ (plainValue (*session.processor, c.id), (float) c.byDefault) << c.id;
+        c.control.slider.mouseDoubleClick (mouseEvent (c.control.slider, leftButton, { 5.0f, 5.0f }, { 5.0f, 5.0f }, 2));
+        EXPECT_EQ (stored (c.control.id), (float) c.byDefault) << c.control.id;
     }
 
     EXPECT_EQ (settings.channelBox.getTooltip(), "Sets the master Midi channel");

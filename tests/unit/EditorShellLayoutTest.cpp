@@ -55,7 +55,7 @@ const LayoutCase layoutCases[] = {
     { "main panel 1000x398", [] { return mainPanel (1000, 398); },
       { R (2, 1, 94, 7), R (4, 10, 24, 11), R (32, 10, 24, 11), R (60, 10, 34, 11), R (159, 1, 774, 22),
         R (1, 25, 998, 295), R (1, 322, 998, 59), R (0, 382, 1000, 16) } },
-    { "main panel 2000x796", [] { return std::vector<R> { mainPanel (2000, 796).begin() + 4, mainPanel (2000, 796).end() }; },
+    { "main panel 2000x796", [] { const auto all = mainPanel (2000, 796); return std::vector<R> (all.begin() + 4, all.end()); },
       { R (321, 1, 1549, 45), R (1, 48, 1998, 593), R (1, 643, 1998, 120), R (0, 764, 2000, 32) } },
     { "top bar 774x22", [] { return topBar (774, 22); },
       { R (13, 4, 73, 15), R (86, 4, 71, 15), R (157, 4, 56, 15), R (213, 4, 220, 15), R (433, 4, 26, 15),
