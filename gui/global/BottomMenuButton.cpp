@@ -100,7 +100,9 @@ void BottomMenuButton::storeLimitedPage()
     auto& stored = pageSlider.getValueObject();
     const auto limited = limitedStoredValue();
 
-    if (! stored.getValue().equalsWithSameType (limited))
+    // Compared as numbers (what is no number compares unequal), so a page stored as an integer or
+    // as text is left as it is.
+    if (! ((double) stored.getValue() == limited))
         stored = limited;
 }
 

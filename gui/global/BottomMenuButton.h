@@ -31,8 +31,8 @@ public:
     // Page index held by the hidden slider, limited to the four pages (0 for what is no number).
     int storedPage() const;
 
-    // Writes a stored value outside the pages, or no number, back as the page it selects; the
-    // slider itself writes a limited value back only when its previous value differs.
+    // Writes a stored value outside the pages, between them or not finite back as the page it
+    // selects; the slider itself writes a limited value back only when its previous value differs.
     void storeLimitedPage();
 
     juce::Slider pageSlider;

@@ -208,7 +208,6 @@ void expectPageAndStoredValue (NqMarlov3AudioProcessor& processor, NqMARLOv3_Bot
 {
     EXPECT_EQ (bottom.getCurrentPage(), c.page) << where;
     EXPECT_TRUE (bottom.getPageSelector().pageButtons[(size_t) c.page].getToggleState()) << where;
-    EXPECT_TRUE (processor.mainTree["btm_wndwsel"].isDouble()) << where;
     EXPECT_EQ (storedPage (processor), (double) c.page) << where;
 }
 
@@ -237,6 +236,26 @@ TEST (PageSelection, StoredValueOutsideThePagesIsLimitedAndWrittenBack)
         expectPageAndStoredValue (*session.processor, session.mainPanel().getBottomPanel(), c,
                                   c.stored.toString() + " while open");
     }
+}
+
+// A page written back after a load would tell the host that the project changed as it opened.
+TEST (PageSelection, LoadingAStateWithAPageTellsTheHostNothing)
+{
+    NqMarlov3AudioProcessor source;
+    source.mainTree.setProperty ("btm_wndwsel", 3.0, nullptr);
+    juce::MemoryBlock chunk;
+    source.getStateInformation (chunk);
+
+    EditorSession session;
+    pumpMessages (600);
+    auto* dummy = session.processor->valueTreeState.getParameter ("dummy");
+    const auto before = dummy->getValue();
+
+    session.processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
+    pumpMessages (600);
+
+    EXPECT_EQ (session.mainPanel().getBottomPanel().getCurrentPage(), 3);
+    EXPECT_EQ (dummy->getValue(), before);
 }
 
 // The deferred re-selection holds only a weak reference (run under AddressSanitizer).
