@@ -19,11 +19,6 @@ GlobalKnobPanel::GlobalKnobPanel()
     currentColour = palette->role (1, colourIndex);
 }
 
-GlobalKnobPanel::~GlobalKnobPanel()
-{
-    attachments.clear();
-}
-
 FxKnob& GlobalKnobPanel::addKnob (const juce::String& name, const juce::String& tooltip,
                                   juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
 {

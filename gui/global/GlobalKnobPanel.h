@@ -10,12 +10,11 @@
 // Base of the bottom panel's knob panels (swing, global octave and transpose). Each knob is drawn
 // by the swing knob style with the caption of its name and is attached to a host parameter, so
 // host automation moves it, it takes the parameter's range and step, and a double-click returns it
-// to the parameter's default. The panel owns its knobs so that their attachments go first.
+// to the parameter's default. The panel owns its knobs, declared before their attachments so that
+// the attachments go first.
 class GlobalKnobPanel : public NqGuiBase
 {
 public:
-    ~GlobalKnobPanel() override;
-
     void paint (juce::Graphics& g) override;
     void refreshColours() override;
 

@@ -61,11 +61,6 @@ SettingPanelMain::SettingPanelMain (juce::AudioProcessorValueTreeState& state)
     setOpaque (true);
 }
 
-SettingPanelMain::~SettingPanelMain()
-{
-    channelAttachment.reset();
-}
-
 void SettingPanelMain::setupChannelBox (juce::Colour frameColour, juce::Colour textColour)
 {
     addStyledSlider (channelBox, &channelBoxStyle.get(), "CH", "Sets the master Midi channel");

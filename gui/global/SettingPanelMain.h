@@ -25,7 +25,6 @@ public:
     static Layout computeLayout (int w, int h);
 
     explicit SettingPanelMain (juce::AudioProcessorValueTreeState& state);
-    ~SettingPanelMain() override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
