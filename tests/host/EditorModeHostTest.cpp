@@ -268,8 +268,8 @@ TEST (EditorModeBothFormats, EditorsOfBothFormatsRunInOneProcess)
 {
     EditorHostRun host (PluginFormat::vst3);
     const auto report = host.run ({ "use", "2", builtPluginFile (PluginFormat::vst2).getFullPathName(),
-                                    "click", "10", "10", "shot", "vst2.png", "use", "1", "click", "10", "10",
-                                    "shot", "vst3.png", "close", "use", "2", "close", "use", "1", "open",
+                                    "click", "10", "10", "settle", "shot", "vst2.png", "use", "1", "click", "10",
+                                    "10", "settle", "shot", "vst3.png", "close", "use", "2", "close", "use", "1", "open",
                                     "click", "10", "10" });
     ASSERT_TRUE (ran (report));
 
