@@ -12,6 +12,15 @@ target_include_directories(nq_system PUBLIC "${CMAKE_SOURCE_DIR}")
 target_link_libraries(nq_system PUBLIC nq_juce)
 target_compile_options(nq_system PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
 
+# The vendor's pages that the main menu's link items open (http or https only).
+set(NQ_URL_HOME "https://www.norquill.com/" CACHE STRING "Vendor home page opened by \"Visit Norquill\"")
+set(NQ_URL_MANUAL "https://www.norquill.com/manual/nq-kelvo-free/" CACHE STRING "Manual page")
+set(NQ_URL_BUG_REPORT "https://www.norquill.com/contact/" CACHE STRING "Bug report (contact) page")
+target_compile_definitions(nq_system PRIVATE
+    NQ_URL_HOME="${NQ_URL_HOME}"
+    NQ_URL_MANUAL="${NQ_URL_MANUAL}"
+    NQ_URL_BUG_REPORT="${NQ_URL_BUG_REPORT}")
+
 # Identity shared by the processor and the plug-in wrappers.
 target_compile_definitions(nq_system PUBLIC
     NQ_PRODUCT_NAME="NQ-KELVO free"

@@ -3,6 +3,8 @@
 #include "core/SafeConvert.h"
 #include "core/SnapshotRecordCopy.h"
 
+#include <cstring>
+
 namespace
 {
 // Indices of the header keys, in registration order.
@@ -54,9 +56,26 @@ void CtrPtchSqData::buildParameterIndex()
     jassert (builder.lastIndex() == lastStepIndex);
 }
 
+// The unit's keys that are host parameters, compared in place: host parameter changes arrive on
+// the audio thread, where building the key as a new string would allocate.
+int CtrPtchSqData::hostParameterIndexOf (const juce::String& name)
+{
+    constexpr int prefixLength = 6;
+    const std::pair<const char*, int> keys[] { { "pwr", pwrIndex }, { "ch", chIndex }, { "snp", snpIndex } };
+
+    for (const auto& [key, index] : keys)
+        if (name.length() == prefixLength + (int) std::strlen (key) && name.endsWith (key))
+            return index;
+
+    return 0;
+}
+
 void CtrPtchSqData::setParameter (const juce::String& name, float x)
 {
-    const int index = parameterIndex.indexOf (keyFromName (name));
+    int index = hostParameterIndexOf (name);
+
+    if (index == 0)
+        index = parameterIndex.indexOf (keyFromName (name));
 
     if (index == 0)
         return;

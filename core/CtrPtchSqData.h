@@ -58,6 +58,7 @@ public:
 
 private:
     void setUnitField (PitchUnitRecord& unit, int unitIndex, int index, float x);
+    static int hostParameterIndexOf (const juce::String& name);
     static void setSnapshotField (PitchSnapshotRecord& record, PitchUnitRecord& unit, int index, float x);
     static void setStepField (PitchSnapshotRecord& record, int index, float x);
 

@@ -46,8 +46,10 @@ public:
     IntFieldRecord goct { 0 };
     IntFieldRecord gtp { 0 };
     std::array<RelaxedAtomic<bool>, numPitchUnits> gocttptar;
-    RelaxedAtomic<bool> clockResetRequested { false };
-    RelaxedAtomic<bool> clockResyncRequested { false };
+    // One-shot requests raised by the host parameters and taken by the engine at its next block:
+    // raised with release order, taken by an exchange with acquire order.
+    HandOffAtomic<bool> clockResetRequested { false };
+    HandOffAtomic<bool> clockResyncRequested { false };
     std::array<RelaxedAtomic<bool>, numTargetUnits> rebtntar;
     RelaxedAtomic<int32_t> recleng { 1 };
 

@@ -1,4 +1,5 @@
 #include "core/NqMarlov3AudioProcessor.h"
+#include "core/RealtimeScope.h"
 
 namespace
 {
@@ -79,6 +80,8 @@ void NqMarlov3AudioProcessor::appendCapturedNotes()
     if (numCapturedThisBlock == 0)
         return;
 
+    // Hand-offs to the message thread try processorLock; only when MIDI input asks for them.
+    const nq::ScopedRealtimeExemption handOffTriesLock;
     const juce::ScopedTryLock sl (processorLock);
 
     if (! sl.isLocked())
@@ -97,6 +100,7 @@ void NqMarlov3AudioProcessor::appendCapturedNotes()
 
 void NqMarlov3AudioProcessor::learnController (int controller)
 {
+    const nq::ScopedRealtimeExemption handOffTriesLock;
     const juce::ScopedTryLock sl (processorLock);
 
     if (! sl.isLocked())
@@ -125,6 +129,7 @@ void NqMarlov3AudioProcessor::queueControllerValues()
     if (! anyValue)
         return;
 
+    const nq::ScopedRealtimeExemption handOffTriesLock;
     const juce::ScopedTryLock sl (processorLock);
 
     if (! sl.isLocked())

@@ -126,6 +126,16 @@ void NqMarlov3AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, ju
         prepareToPlay (processSpec.sampleRate, numSamples);
     }
 
+    processPreparedBlock (buffer, midiMessages);
+}
+
+// Everything after the (allocating) re-preparation: the part of the block a real-time sanitizer
+// build watches.
+void NqMarlov3AudioProcessor::processPreparedBlock (juce::AudioBuffer<float>& buffer,
+                                                   juce::MidiBuffer& midiMessages) NQ_NONBLOCKING
+{
+    const int numSamples = buffer.getNumSamples();
+
     if (! buffer.hasBeenCleared())
         for (int channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
             buffer.clear (channel, 0, numSamples);

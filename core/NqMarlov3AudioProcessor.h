@@ -12,6 +12,7 @@
 #include "core/Marlov3GlobalData.h"
 #include "core/NqParamBase.h"
 #include "core/PluginSettingState.h"
+#include "core/RealtimeScope.h"
 #include "core/ScaleData.h"
 #include "engine/MainEngine.h"
 
@@ -208,6 +209,7 @@ private:
     std::vector<LearnedControllerValue> drainedLearnValues;
 
     void addMidiThru (const juce::MidiBuffer& incoming, juce::MidiBuffer& output) const;
+    void processPreparedBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) NQ_NONBLOCKING;
 
     // MIDI input filter and learn, audio thread.
     void handleNoteMessage (const juce::uint8* data, int numBytes, int samplePosition, juce::MidiBuffer& filtered);

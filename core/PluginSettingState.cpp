@@ -1,5 +1,7 @@
 #include "core/PluginSettingState.h"
 
+#include "state/XmlDocumentReader.h"
+
 #include <cmath>
 
 namespace
@@ -79,53 +81,81 @@ float PluginSettingState::limitScaleFactor (double factor)
     return juce::jlimit (minWindowScaleFactor, maxWindowScaleFactor, (float) factor);
 }
 
+bool PluginSettingState::isAcceptableSettingsFile (const juce::File& file)
+{
+    return ! file.exists() || state::parseXmlFile (file, maxSettingsFileBytes) != nullptr;
+}
+
 juce::PropertiesFile* PluginSettingState::openSettingsFile()
 {
+    // JUCE's own reader recurses without limit and trusts what it reads; it only ever sees a
+    // file that the guarded reader accepted.
+    if (! isAcceptableSettingsFile (getSettingsFile()))
+        return nullptr;
+
     appProperties.setStorageParameters (settingsFileOptions());
     return appProperties.getUserSettings();
+}
+
+// Written complete beside the refused file, then put in its place in one step.
+bool PluginSettingState::replaceRefusedSettingsFile()
+{
+    const auto target = getSettingsFile();
+
+    if (! target.getParentDirectory().createDirectory())
+        return false;
+
+    juce::TemporaryFile temporary (target);
+
+    return temporary.getFile().replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES/>\n")
+        && temporary.overwriteTargetFileWithTemporary();
 }
 
 //==============================================================================
 void PluginSettingState::loadSettings()
 {
-    auto* file = openSettingsFile();
+    // A refused file reads as a missing one, and stays as it is until a setting is changed.
+    const juce::PropertySet missing;
+    auto* opened = openSettingsFile();
+    const juce::PropertySet& file = opened != nullptr ? *opened : missing;
 
-    if (file == nullptr)
-        return;
-
-    presetFolder = file->getValue ("presetLocation", defaultPresetFolder());
+    presetFolder = file.getValue ("presetLocation", defaultPresetFolder());
 
     for (const auto& folder : kindFolders)
-        this->*folder.member = file->getValue (folder.key, this->*folder.member);
+        this->*folder.member = file.getValue (folder.key, this->*folder.member);
 
-    openGlOn = file->getBoolValue ("openglonoff", false);
+    openGlOn = file.getBoolValue ("openglonoff", false);
 
-    const int width = file->getIntValue ("window_width", defaultWindowWidth);
-    const int height = file->getIntValue ("window_height", defaultWindowHeight);
-    windowScaleFactor = limitScaleFactor (file->getDoubleValue ("window_scalefactor", 1.0));
-    resizeRightCorner = file->getBoolValue ("resize_rightcorner", true);
+    const int width = file.getIntValue ("window_width", defaultWindowWidth);
+    const int height = file.getIntValue ("window_height", defaultWindowHeight);
+    windowScaleFactor = limitScaleFactor (file.getDoubleValue ("window_scalefactor", 1.0));
+    resizeRightCorner = file.getBoolValue ("resize_rightcorner", true);
     setWindowSize (width, height);
 
     for (const auto& folder : kindFolders)
         if (folder.legacyKey != nullptr)
-            this->*folder.member = file->getValue (folder.legacyKey, this->*folder.member);
+            this->*folder.member = file.getValue (folder.legacyKey, this->*folder.member);
 
     std::array<juce::String, numControllers> loadedMap;
 
     for (int controller = 0; controller < numControllers; ++controller)
-        loadedMap[(size_t) controller] = file->getValue (midiMapKey (controller));
+        loadedMap[(size_t) controller] = file.getValue (midiMapKey (controller));
 
     {
         const juce::ScopedLock sl (midiMapLock);
         midiMap.swap (loadedMap);
     }
 
-    skinMode = file->getIntValue ("skinmode", 0);
+    skinMode = file.getIntValue ("skinmode", 0);
 }
 
 void PluginSettingState::saveSettings()
 {
     auto* file = openSettingsFile();
+
+    // Every save follows a change by the user: a refused file gives way to a new one.
+    if (file == nullptr && replaceRefusedSettingsFile())
+        file = openSettingsFile();
 
     if (file == nullptr)
         return;

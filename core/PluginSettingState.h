@@ -17,6 +17,8 @@ public:
     static constexpr int numControllers = 128;
     static constexpr float minWindowScaleFactor = 0.4f;
     static constexpr float maxWindowScaleFactor = 8.0f;
+    // A settings file holds a few kilobytes; a larger one is refused unread.
+    static constexpr size_t maxSettingsFileBytes = 1024 * 1024;
 
     // `midiMapLock` guards `midiMap` and `midiLearnTarget`; the owner shares it with the audio thread.
     explicit PluginSettingState (juce::CriticalSection& midiMapLock);
@@ -92,7 +94,10 @@ private:
 
     static const std::array<KindFolder, 8> kindFolders;
 
+    // The settings file through the guarded reader: null when it exists but was refused.
     juce::PropertiesFile* openSettingsFile();
+    static bool isAcceptableSettingsFile (const juce::File& file);
+    static bool replaceRefusedSettingsFile();
     static float limitScaleFactor (double factor);
     static juce::String midiMapKey (int controller);
 

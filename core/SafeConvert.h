@@ -29,4 +29,10 @@ inline int32_t truncateToInt (double x) noexcept
 }
 
 inline bool isSwitchOn (float x) noexcept { return x > 0.5f; }
+
+// Modulated integer values round half away from zero.
+inline int roundHalfAwayFromZero (double x) noexcept
+{
+    return (int) (x >= 0.0 ? std::floor (x + 0.5) : -std::floor (0.5 - x));
+}
 } // namespace nq

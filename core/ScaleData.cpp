@@ -1,5 +1,6 @@
 #include "core/ScaleData.h"
 
+#include "core/RealtimeScope.h"
 #include "core/SafeConvert.h"
 
 namespace
@@ -167,6 +168,8 @@ bool ScaleData::takeQuantiseTable (QuantiseTable& destination, bool evenIfUnchan
     if (! evenIfUnchanged && ! tableChanged.load (std::memory_order_acquire))
         return false;
 
+    // Only after a rebuild: the engine then tries the table's lock, which the sanitizer would flag.
+    const nq::ScopedRealtimeExemption handOffTriesLock;
     const juce::ScopedTryLock stl (tableLock);
 
     if (! stl.isLocked())

@@ -47,8 +47,9 @@ void SeqDataBase::publishPendingSnapshots()
 
 int SeqDataBase::unitFromName (const juce::String& name, int maxUnit)
 {
+    // Read in place: host parameters reach here on the audio thread, which must not allocate.
     const auto character = name.length() > 4 ? name[4] : juce::juce_wchar ('0');
-    const int digit = juce::String::charToString (character).getIntValue();
+    const int digit = character >= '0' && character <= '9' ? (int) (character - '0') : 0;
     return juce::jlimit (0, maxUnit, digit - 1);
 }
 

@@ -5,6 +5,7 @@
 #include "core/SafeConvert.h"
 #include "engine/CurveLibrary.h"
 #include "engine/MainEngine.h"
+#include "engine/PhaseWrap.h"
 
 #include <cmath>
 #include <limits>
@@ -257,11 +258,28 @@ void LfoSahEngine2::renderPhaseRamp (int n) noexcept
     phaseIncrement = rate.getNextValue() * inverseSampleRate;
     float* ramp = workBlock.getWritePointer (0);
 
+    if (! (isUnitPhase (phase) && isUnitPhase (phaseIncrement) && isUnitPhase (phaseOffset)))
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            phase = wrapPhase (phase + phaseIncrement);
+            ramp[i] = wrapPhase (phase + phaseOffset);
+        }
+
+        return;
+    }
+
+    // Locals: the ramp could alias the members, which would hold every sample up in memory.
+    float p = phase;
+    const float increment = phaseIncrement, offset = phaseOffset;
+
     for (int i = 0; i < n; ++i)
     {
-        phase = fractionOf (phase + phaseIncrement);
-        ramp[i] = fractionOf (phase + phaseOffset);
+        p = wrapSumOfUnitPhases (p + increment);
+        ramp[i] = wrapSumOfUnitPhases (p + offset);
     }
+
+    phase = p;
 }
 
 void LfoSahEngine2::renderShape (int shape, const float* ramp, float* y, int n) const noexcept

@@ -13,11 +13,7 @@ constexpr float modulationLimit = 0.999999f;
 constexpr int trackBufferBytes = 4096;
 constexpr double alignedStartWindow = 0.09;
 constexpr double loopEndWindow = 0.05;
-
-int roundHalfAwayFromZero (double x) noexcept
-{
-    return (int) (x >= 0.0 ? std::floor (x + 0.5) : -std::floor (0.5 - x));
-}
+constexpr double maxTempo = 10000.0;
 
 float sourceValue (const juce::dsp::AudioBlock<float>& block, int source, int numSamples, int sampleIndex) noexcept
 {
@@ -90,8 +86,14 @@ MainEngine::Transport MainEngine::readTransport (const juce::Optional<juce::Audi
     if (! position.hasValue() || ! position->getIsPlaying())
         return t;
 
+    // A position that is no number is no position: the block counts as stopped.
+    const double ppq = position->getPpqPosition().orFallback (0.0);
+
+    if (! std::isfinite (ppq))
+        return t;
+
     t.playing = true;
-    t.ppq = nq::finiteOrZero (position->getPpqPosition().orFallback (0.0));
+    t.ppq = ppq;
 
     if (const auto loop = position->getLoopPoints(); position->getIsLooping() && loop.hasValue())
     {
@@ -110,9 +112,10 @@ void MainEngine::followTempo (const juce::AudioPlayHead::PositionInfo& position)
     if (! bpm.hasValue())
         return;
 
-    const double tempo = nq::finiteOrZero (*bpm);
+    // A tempo that is no number, not above 0 or beyond any host's range is no tempo either.
+    const double tempo = *bpm;
 
-    if (tempo == globalModel->tempo.load())
+    if (! (tempo > 0.0 && tempo <= maxTempo) || tempo == globalModel->tempo.load())
         return;
 
     globalModel->tempo = tempo;
@@ -182,8 +185,11 @@ void MainEngine::process (const juce::MidiBuffer&, juce::MidiBuffer& outMidi,
 
     recordingActive = true;
 
-    // Sub-blocks short enough that no step can start and be lost inside one; shorter blocks run whole.
-    const int longest = pitchRunner.engine.longestSafeBlock();
+    // A block runs whole unless a step could start and be lost inside it; then in sub-blocks
+    // short enough that none can.
+    const bool snapshotsSequenced = globalModel->chrpwr && globalModel->chrtar[0] > 0;
+    const int safeLength = pitchRunner.engine.safeBlockLength (numSamples, snapshotsSequenced);
+    const int longest = subBlocking ? safeLength : numSamples;
     const double beatsPerSample = juce::jmax (globalModel->tempo.load(), 0.0) / 60.0 / juce::jmax (sampleRate(), 1.0);
 
     for (int offset = 0; offset < numSamples; offset += longest)
@@ -211,8 +217,12 @@ void MainEngine::handleStoppedBlock (juce::MidiBuffer& outMidi, int numSamples)
 
 int MainEngine::findLoopJump (const Transport& transport, int numSamples)
 {
+    // A loop switched off (or left) near its end must not keep the steps from starting.
     if (! transport.looping)
+    {
+        nearLoopEnd = false;
         return -1;
+    }
 
     const double beatsPerSample = 1.0 / (juce::jmax (sampleRate(), 1000.0) / (juce::jmax (globalModel->tempo.load(), 10.0) / 60.0));
     const double blockEnd = transport.ppq + numSamples * beatsPerSample;
@@ -331,8 +341,8 @@ void MainEngine::applyGlobalTransposeModulation (const juce::dsp::AudioBlock<flo
     };
 
     if (octave.active)
-        octaveSemitones = juce::jlimit (-24, 24, octaveSemitones + 12 * roundHalfAwayFromZero (4.0 * read (octave)));
+        octaveSemitones = juce::jlimit (-24, 24, octaveSemitones + 12 * nq::roundHalfAwayFromZero (4.0 * read (octave)));
 
     if (transposeField.active)
-        transpose = juce::jlimit (-12, 12, transpose + roundHalfAwayFromZero (24.0 * read (transposeField)));
+        transpose = juce::jlimit (-12, 12, transpose + nq::roundHalfAwayFromZero (24.0 * read (transposeField)));
 }

@@ -50,6 +50,9 @@ public:
     void setAlignedStart (bool shouldAlign) noexcept { alignedStart = shouldAlign; }
     bool isAlignedStart() const noexcept             { return alignedStart; }
 
+    // Whether a block may be run in sub-blocks so that short steps are not lost (on by default).
+    void setSubBlocking (bool allowed) noexcept { subBlocking = allowed; }
+
     void setModulationSourceBlock (juce::dsp::AudioBlock<float> block) noexcept { modulationSources = block; }
 
     // Ends every sounding note at `sample` and forgets it (a stop, or the host bypassing us).
@@ -101,6 +104,7 @@ private:
 
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };
     bool alignedStart = false;
+    bool subBlocking = true;
     bool waitingForStart = true;
     bool nearLoopEnd = false;
     bool wasStopped = true;

@@ -1,5 +1,7 @@
 #include "engine/MidiRecorderTrack.h"
 
+#include "core/RealtimeScope.h"
+
 #include "core/Marlov3GlobalData.h"
 
 #include <array>
@@ -68,6 +70,8 @@ void MidiRecorderTrack::reset()
 
 void MidiRecorderTrack::startTake()
 {
+    // A recorder take may allocate and try its publish lock on the audio thread (armed tracks only).
+    const nq::ScopedRealtimeExemption takeMayAllocate;
     global->hasData[(size_t) trackIndex] = false;
     position = 0;
     take.clear();
@@ -130,6 +134,7 @@ void MidiRecorderTrack::recordBlock (const juce::MidiBuffer& trackBuffer, double
 
 bool MidiRecorderTrack::tryPublish()
 {
+    const nq::ScopedRealtimeExemption publishMayTryLock;
     const juce::ScopedTryLock sl (publishLock);
 
     if (! sl.isLocked())
@@ -169,12 +174,14 @@ void MidiRecorderTrack::addUnlessLate (const juce::MidiMessage& message, double 
     if (isSoundingNoteOn (message) && tick >= lastNoteOnTick)
         return;
 
+    const nq::ScopedRealtimeExemption takeMayAllocate;
     take.addEvent (message.withTimeStamp (tick));
 }
 
 // Every note still open gets its note-off shortly before the end, and never before its start.
 void MidiRecorderTrack::endTake()
 {
+    const nq::ScopedRealtimeExemption takeMayAllocate;
     std::array<std::array<double, 128>, 16> openSince;
 
     for (auto& channel : openSince)

@@ -12,6 +12,7 @@ ModulationRunner::ModulationRunner (Marlov3GlobalData* globalData, LfoData* lfo)
 void ModulationRunner::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
+    zeroLength.fill (0);
 
     for (auto& engine : engines)
         engine->prepare (spec);
@@ -68,10 +69,13 @@ void ModulationRunner::process (const juce::dsp::AudioBlock<float>& sources, flo
 
             if (powered[i])
                 engines[i]->renderUnitModulation (sources, out, records[i], firstChunk, chunk, length);
-            else
+            else if (start + chunk > zeroLength[i])
                 out.clear();
         }
 
         start += chunk;
     }
+
+    for (size_t i = 0; i < channels; ++i)
+        zeroLength[i] = powered[i] ? 0 : juce::jmax (zeroLength[i], length);
 }

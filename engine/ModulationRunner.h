@@ -41,6 +41,10 @@ private:
     bool reloadRequested = false;
     std::array<std::unique_ptr<LfoSahEngine2>, numModulators> engines;
     std::array<bool, numModulators> powered {};
+
+    // Leading samples of each channel known to hold 0: an off modulator's channel is cleared once,
+    // not in every block.
+    std::array<int, numModulators> zeroLength {};
     Marlov3GlobalData* global;
     LfoData* lfoData;
 

@@ -4,10 +4,12 @@
 #include "core/Marlov3GlobalData.h"
 #include "core/SafeConvert.h"
 #include "core/ScaleData.h"
+#include "engine/PhaseWrap.h"
 #include "engine/RateCurve.h"
 #include "engine/SwingWarp.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -22,9 +24,18 @@ int stepOf (double phase) noexcept
     return nq::truncateToInt (SeqEngineBase::stepScale * phase);
 }
 
-// Fastest synced step (1/64 triplet) and fastest free rate.
-constexpr double shortestDivisionLength = 3.75 * 0.666665;
-constexpr double fastestFreeRateHz = 20.0;
+constexpr int maxDivision = StepClock::numDivisions - 1;
+constexpr float maxModulation = 0.999999f;
+
+// Swing moves a pair's inner boundary to 0.51..1.49 steps; with the warp table's interpolation a
+// swung step is never shorter than half a step.
+constexpr double swungStepFactor = 0.5;
+
+// Samples the ramp may be off by rounding when a block is checked against a step.
+constexpr double roundingMargin = 2.0;
+
+// A phase that ran on from the previous block advanced about one increment.
+constexpr double continuityIncrements = 4.0;
 } // namespace
 
 PtchSEQ_Engine::PtchSEQ_Engine (Marlov3GlobalData* global, ScaleData* scale, ChordData* chord, LfoData* lfo,
@@ -53,6 +64,7 @@ void PtchSEQ_Engine::resetPlayback()
     clock.reset();
     lastStep = -1;
     lastRampValue = 0.0;
+    previousEndStep = -1;
     repositionRequest = true;
     queueMarker = -1;
     lastStart = -1;
@@ -60,16 +72,68 @@ void PtchSEQ_Engine::resetPlayback()
     modulationRunner.reset();
 }
 
-int PtchSEQ_Engine::longestSafeBlock() const noexcept
+double PtchSEQ_Engine::modulationReach (const IntFieldRecord& field) const noexcept
 {
-    const double sampleRate = clock.sampleRate;
-    const double tempo = globalModel->tempo.load();
-    const double samplesPerBeat = sampleRate / (juce::jmax (tempo, 5.0) / 60.0);
-    const double holdOffLength = std::floor (samplesPerBeat * 0.03125);
-    const double shortestSynced = shortestDivisionLength * sampleRate / juce::jmax (tempo, 10.0);
-    const double shortest = juce::jmin (shortestSynced - holdOffLength, sampleRate / fastestFreeRateHz);
+    if (! field.active)
+        return 0.0;
 
-    return (int) juce::jlimit (1.0, 65536.0, std::floor (0.5 * shortest));
+    auto reachOf = [this] (int source, float depth)
+    {
+        return source >= 1 ? std::abs ((double) curveTables->depthCurve (nq::finiteOrZero (depth))) : 0.0;
+    };
+
+    return juce::jmin ((double) maxModulation, reachOf (field.source1, field.depth1) + reachOf (field.source2, field.depth2));
+}
+
+double PtchSEQ_Engine::shortestStepLength (const PitchSnapshotRecord& record) const noexcept
+{
+    const double inverseRate = clock.inverseSampleRate;
+    const double reach = modulationReach (record.sclk);
+    double phasePerSample;
+
+    if (record.csync)
+    {
+        const int recordDivision = record.sclk.value;
+
+        // A division the clock does not know stands it still.
+        if (! juce::isPositiveAndBelow (recordDivision, StepClock::numDivisions))
+            return std::numeric_limits<double>::infinity();
+
+        const int fastest = juce::jmin (maxDivision, recordDivision + nq::roundHalfAwayFromZero (maxDivision * reach));
+        phasePerSample = StepClock::syncedRate (fastest, record.clktyp, nq::finiteOrZero (globalModel->tempo.load()),
+                                                inverseRate);
+    }
+    else
+    {
+        const double rate = juce::jlimit (0.0, 0.9999999, (double) nq::finiteOrZero (record.fclk.load()) + reach);
+        phasePerSample = StepClock::freeRate (mapRateCurve (rate) * 19.99 + 0.01, inverseRate);
+    }
+
+    const auto i = (size_t) targetIndex();
+    const bool swung = globalModel->swgtar[i] && (globalModel->swing.value.load() != 0.0f || globalModel->swing.active);
+    return (swung ? swungStepFactor : 1.0) / (stepScale * phasePerSample);
+}
+
+int PtchSEQ_Engine::safeBlockLength (int numSamples, bool anySnapshot) noexcept
+{
+    double shortest = shortestStepLength (unit().snapshots[(size_t) selectSnapshot (-1)]);
+
+    if (anySnapshot)
+        for (const auto& record : unit().snapshots)
+            shortest = juce::jmin (shortest, shortestStepLength (record));
+
+    const double samplesPerBeat = clock.sampleRate / (juce::jmax (nq::finiteOrZero (globalModel->tempo.load()), 5.0) / 60.0);
+    const double holdOffLength = std::floor (samplesPerBeat * 0.03125);
+
+    holdOffLimit = shortest <= holdOffLength + roundingMargin ? (int) juce::jmax (1.0, std::floor (0.5 * shortest))
+                                                             : std::numeric_limits<int>::max();
+
+    const double room = shortest - juce::jmin (holdOffLength, (double) holdOffLimit);
+
+    if (room - roundingMargin >= numSamples)
+        return numSamples;
+
+    return (int) juce::jlimit (1.0, (double) juce::jmax (numSamples, 1), std::floor (0.5 * room));
 }
 
 //==============================================================================
@@ -92,7 +156,7 @@ void PtchSEQ_Engine::processSteps (const PitchBlockInput& input, SwingWarp& swin
     if (n <= 0 || (size_t) n > ramp.getNumSamples())
         return;
 
-    played = unit().snapshots[(size_t) selectSnapshot (input.snapshotOverride)];
+    takeSnapshotHeader (unit().snapshots[(size_t) selectSnapshot (input.snapshotOverride)]);
 
     if (repositionRequest)
         modulationRunner.requestReload();
@@ -117,6 +181,16 @@ void PtchSEQ_Engine::processSteps (const PitchBlockInput& input, SwingWarp& swin
         stepCounter = (int) (stepCounter % maxStepCounter);
 
     wrapped = false;
+}
+
+void PtchSEQ_Engine::takeSnapshotHeader (const PitchSnapshotRecord& live) noexcept
+{
+    liveSnapshot = &live;
+    static_cast<ClockWindowHeader&> (played) = live;
+    played.relmode = live.relmode;
+    played.relbn = live.relbn;
+    played.goct = live.goct;
+    played.tp = live.tp;
 }
 
 void PtchSEQ_Engine::loadBlockSettings (const PitchBlockInput& input)
@@ -175,6 +249,8 @@ void PtchSEQ_Engine::advanceClock (const PitchBlockInput& input, SwingWarp& swin
     if (lastRampValue > phases[n - 1])
         wrapped = true;
 
+    phaseContinues = previousEndStep >= 0
+                  && wrapPhase (phases[0] - lastRampValue) <= continuityIncrements * clock.increment[0];
     lastRampValue = phases[n - 1];
 
     if (swingTarget && (swingAmount != 0.0 || globalModel->swing.active))
@@ -188,10 +264,21 @@ void PtchSEQ_Engine::advanceClock (const PitchBlockInput& input, SwingWarp& swin
     unit().clockChanged = false;
 }
 
-void PtchSEQ_Engine::detectNewStep (bool nearLoopEnd) noexcept
+bool PtchSEQ_Engine::stepStartsBeforeBlock() const noexcept
 {
     const double first = stepScale * ramp.getSample (0, 0);
-    const bool firstSampleLate = nq::truncateToInt (first) == currentStep && frac (first) > lateFraction;
+
+    if (nq::truncateToInt (first) != currentStep || frac (first) <= lateFraction)
+        return false;
+
+    // Unless it began right on the first sample, straight on from the previous block's step: a
+    // step shorter than about 100 samples is further in than the tolerance after one sample.
+    return ! (phaseContinues && previousEndStep != currentStep);
+}
+
+void PtchSEQ_Engine::detectNewStep (bool nearLoopEnd) noexcept
+{
+    const bool firstSampleLate = stepStartsBeforeBlock();
 
     // The step at the block's start began in the previous cycle.
     if (wrapped && firstSampleLate)
@@ -217,6 +304,8 @@ void PtchSEQ_Engine::detectNewStep (bool nearLoopEnd) noexcept
         lastStep = currentStep;
         newStep = false;
     }
+
+    previousEndStep = currentStep;
 }
 
 void PtchSEQ_Engine::loadWindow() noexcept
@@ -256,7 +345,7 @@ void PtchSEQ_Engine::startStep (const PitchBlockInput& input, NewNoteList& newNo
         repositionFromHost (input.ppq, n, allowNote);
 
     if (sync)
-        holdOff = clock.samplesPer32nd;
+        holdOff = juce::jmin ((int) clock.samplesPer32nd, holdOffLimit);
 
     chosenStep = (int) (stepCounter % numSteps);
     recursionDepth = 0;
@@ -265,6 +354,7 @@ void PtchSEQ_Engine::startStep (const PitchBlockInput& input, NewNoteList& newNo
     if (chosenStep == -1)
         return;
 
+    played.steps[(size_t) chosenStep] = liveSnapshot->steps[(size_t) chosenStep];
     globalModel->currentStep[(size_t) targetIndex()] = unitOn && allowNote ? chosenStep : -1;
 
     bool stepOn = played.steps[(size_t) chosenStep].spwr.value > 0;

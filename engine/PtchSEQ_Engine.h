@@ -4,6 +4,8 @@
 #include "engine/NoteEvent.h"
 #include "engine/SeqEngineBase.h"
 
+#include <limits>
+
 class SwingWarp;
 
 // What the main engine hands the pitch engine for one (sub-)block.
@@ -40,9 +42,11 @@ public:
 
     void raiseRepositionRequest() noexcept { repositionRequest = true; }
 
-    // The shortest step any division or free rate can make at the current tempo, less the
-    // hold-off after a synced step: blocks up to this length cannot lose a step.
-    int longestSafeBlock() const noexcept;
+    // How many samples of a block of `numSamples` can run at once without losing a step: the
+    // whole block while its shortest possible step (its division or free rate as far as
+    // modulation can move it, swing, the hold-off after a synced step) is longer than the block;
+    // sub-blocks otherwise. `anySnapshot` when the snapshot sequencer may switch snapshots.
+    int safeBlockLength (int numSamples, bool anySnapshot) noexcept;
 
 private:
     // Step values after modulation, before they become notes.
@@ -56,8 +60,12 @@ private:
     using NoteNumbers = FixedList<int, 8>;
 
     int selectSnapshot (int snapshotOverride) const noexcept;
+    double shortestStepLength (const PitchSnapshotRecord& record) const noexcept;
+    double modulationReach (const IntFieldRecord& field) const noexcept;
+    void takeSnapshotHeader (const PitchSnapshotRecord& live) noexcept;
     void loadBlockSettings (const PitchBlockInput& input);
     void advanceClock (const PitchBlockInput& input, SwingWarp& swing);
+    bool stepStartsBeforeBlock() const noexcept;
     void detectNewStep (bool nearLoopEnd) noexcept;
     void startStep (const PitchBlockInput& input, NewNoteList& newNotes);
     void repositionFromHost (double ppq, int numSamples, bool& allowNote);
@@ -73,6 +81,9 @@ private:
     int targetIndex() const noexcept { return unitIndex + 4 * unitKind; }
 
     CtrPtchSqData* pitchModel;
+
+    // The played snapshot: its header is taken every block, a step when it starts.
+    const PitchSnapshotRecord* liveSnapshot = nullptr;
     PitchSnapshotRecord played;
 
     bool unitOn = true;
@@ -94,4 +105,13 @@ private:
     int lastStep = -1;
     bool wrapped = false;
     double samplesPerStep = 0.0;
+
+    // The hold-off after a synced step never reaches the next step (swing can squeeze a step
+    // below the 1/32 beat of the hold-off).
+    int holdOffLimit = std::numeric_limits<int>::max();
+
+    // For telling a step that began exactly on a block's first sample: the step at the end of
+    // the previous block, and whether the phase ran on from there without a jump.
+    int previousEndStep = -1;
+    bool phaseContinues = false;
 };

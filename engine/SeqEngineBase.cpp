@@ -1,5 +1,6 @@
 #include "engine/SeqEngineBase.h"
 
+#include "core/SafeConvert.h"
 #include "core/ScaleData.h"
 #include "engine/MainEngine.h"
 
@@ -8,11 +9,6 @@
 namespace
 {
 constexpr int firstModulationSample = 65;
-
-int roundHalfAwayFromZero (double x) noexcept
-{
-    return (int) (x >= 0.0 ? std::floor (x + 0.5) : -std::floor (0.5 - x));
-}
 
 int floorDivide (int64_t x, int m) noexcept
 {
@@ -106,7 +102,7 @@ void SeqEngineBase::modulateInteger (int& value, const FieldRecord<T>& field, bo
         return;
 
     const double m = readModulation (field, twoSlots, onset);
-    value = juce::jlimit (low, high, value + roundHalfAwayFromZero (scale * m) * multiplier);
+    value = juce::jlimit (low, high, value + nq::roundHalfAwayFromZero (scale * m) * multiplier);
 }
 
 void SeqEngineBase::modulateAmount (float& value, const FloatFieldRecord& field, float low, float high,
@@ -154,7 +150,7 @@ void SeqEngineBase::modulateBaseNote (int& baseNote, int& relativePitch, const I
     if (baseField.active)
     {
         const double m = readModulation (baseField, true, onset);
-        baseNote = juce::jlimit (0, 127, baseNote + roundHalfAwayFromZero (127.0 * m * m));
+        baseNote = juce::jlimit (0, 127, baseNote + nq::roundHalfAwayFromZero (127.0 * m * m));
     }
 
     modulateInteger (relativePitch, relativeField, true, 24.0, 1, -12, 12, onset);

@@ -1,6 +1,7 @@
 #include "engine/StepClock.h"
 
 #include "core/Marlov3GlobalData.h"
+#include "engine/PhaseWrap.h"
 
 #include <cmath>
 
@@ -74,14 +75,24 @@ void StepClock::setDivision (double& rateOut, int division, int clockType) noexc
         return;
     }
 
-    const double tempo = juce::jmax (globalModel->tempo.load(), 10.0);
-    const double a = 1.0 / (60.0 / tempo * 4.0 * divisionLengths[(size_t) division]) * rateFactorOf (clockType)
-                   * inverseSampleRate;
+    const double a = syncedRate (division, clockType, globalModel->tempo.load(), inverseSampleRate);
 
     setIncrement (a);
     rateOut = a;
     samplesPerStep = stepFactorOf (clockType) * 15.0 * divisionLengths[(size_t) division]
                    * globalModel->inverseTempo.load() * sampleRate;
+}
+
+double StepClock::syncedRate (int division, int clockType, double tempo, double inverseRate) noexcept
+{
+    const double bpm = juce::jmax (tempo, 10.0);
+    return 1.0 / (60.0 / bpm * 4.0 * divisionLengths[(size_t) juce::jlimit (0, numDivisions - 1, division)])
+         * rateFactorOf (clockType) * inverseRate;
+}
+
+double StepClock::freeRate (double hertz, double inverseRate) noexcept
+{
+    return hertz * inverseRate * 0.0625;
 }
 
 void StepClock::updateLatch (double ppq, int wrapSample) noexcept
@@ -95,8 +106,7 @@ void StepClock::updateLatch (double ppq, int wrapSample) noexcept
 
 void StepClock::rephaseFree (double freeRateHz, double ppq, double globalSamplesPerBeat) noexcept
 {
-    const double a = freeRateHz * inverseSampleRate * 0.0625;
-    setIncrement (a);
+    setIncrement (freeRate (freeRateHz, inverseSampleRate));
     samplesPerStep = sampleRate / freeRateHz;
     phase = frac (std::abs (ppq) * increment[0] * globalSamplesPerBeat);
 }
@@ -110,7 +120,7 @@ void StepClock::advance (juce::dsp::AudioBlock<double> ramp, double& rateOut, do
     }
     else
     {
-        const double a = freeRateHz * inverseSampleRate * 0.0625;
+        const double a = freeRate (freeRateHz, inverseSampleRate);
         setIncrement (a);
         rateOut = a;
         samplesPerStep = sampleRate / freeRateHz;
@@ -126,9 +136,20 @@ void StepClock::advance (juce::dsp::AudioBlock<double> ramp, double& rateOut, do
     auto* out = ramp.getChannelPointer (0);
     const double a = increment[0];
 
-    for (size_t i = 0; i < ramp.getNumSamples(); ++i)
+    // A step of the clock is far below one cycle; only a value out of range (never met with
+    // tempos and rates in range) takes the floor.
+    if (! (isUnitPhase (a) && isUnitPhase (phase)))
     {
-        phase = frac (phase + a);
-        out[i] = phase;
+        for (size_t i = 0; i < ramp.getNumSamples(); ++i)
+            out[i] = phase = wrapPhase (phase + a);
+
+        return;
     }
+
+    double p = phase;
+
+    for (size_t i = 0; i < ramp.getNumSamples(); ++i)
+        out[i] = p = wrapSumOfUnitPhases (p + a);
+
+    phase = p;
 }

@@ -31,6 +31,10 @@ public:
     void advance (juce::dsp::AudioBlock<double> ramp, double& rateOut, double ppq, int wrapSample, int division,
                   int clockType, double freeRateHz, bool sync, double& samplesPerStepOut) noexcept;
 
+    // Phase advance per sample of a synced division (tempo floored at 10 BPM) and of a free rate.
+    static double syncedRate (int division, int clockType, double tempo, double inverseRate) noexcept;
+    static double freeRate (double hertz, double inverseRate) noexcept;
+
     // Re-phases a free-running clock from the host position (the resync of free mode).
     void rephaseFree (double freeRateHz, double ppq, double globalSamplesPerBeat) noexcept;
 

@@ -58,6 +58,10 @@ void NqMarlov3AudioProcessor::applyStateDocument (juce::XmlElement& xml, const j
     replaceMainTree (xml);
     replaceSnapshotTree (xml);
     mergeParamTree (xml, scaleLocked);
+
+    // A host may render right after loading, before any timer runs: the loaded scale plays from
+    // the first block. The rebuild timer still follows edits.
+    scaleData.rebuildQuantiseTable();
 }
 
 void NqMarlov3AudioProcessor::keepLockedParameterValues (juce::XmlElement& xml, bool channelLocked, bool scaleLocked)

@@ -6,6 +6,7 @@
 
 namespace
 {
+constexpr int firstRefreshTimer = 1;
 constexpr int firstRefreshDelayMs = 500;
 constexpr int scalePanelRedrawDelayMs = 100;
 const juce::Colour captionText { 0xffa0a0a0 };
@@ -76,16 +77,15 @@ NqMARLOv3_MainPanel::NqMARLOv3_MainPanel (juce::AudioProcessorValueTreeState& st
     setUpCaption();
     setOpaque (true);
 
-    juce::Timer::callAfterDelay (firstRefreshDelayMs, [safeThis = juce::Component::SafePointer<NqMARLOv3_MainPanel> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->refreshNoteNamesAndScale();
-    });
+    // The panel's own timer rather than a free delayed call: closing the editor within the half
+    // second stops it, and nothing is left pending in the message loop.
+    startTimer (firstRefreshTimer, firstRefreshDelayMs);
 }
 
 NqMARLOv3_MainPanel::~NqMARLOv3_MainPanel()
 {
     stopTimer (0);
+    stopTimer (firstRefreshTimer);
     muteAttachment.reset();
     thruAttachment.reset();
 }
@@ -160,4 +160,7 @@ void NqMARLOv3_MainPanel::refreshColours()
 void NqMARLOv3_MainPanel::timerCallback (int timerId)
 {
     stopTimer (timerId);
+
+    if (timerId == firstRefreshTimer)
+        refreshNoteNamesAndScale();
 }

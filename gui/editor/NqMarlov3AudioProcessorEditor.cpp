@@ -228,32 +228,3 @@ void NqMarlov3AudioProcessorEditor::filesDropped (const juce::StringArray& files
     if (first.getFileExtension() == ".zip")
         loadPresetFile (first);
 }
-
-void NqMarlov3AudioProcessorEditor::handleMenuCommand (int commandId)
-{
-    if (commandId == saveOverCommand)
-        savePreset (false);
-    else if (commandId == saveAsCommand)
-        savePreset (true);
-}
-
-void NqMarlov3AudioProcessorEditor::savePreset (bool saveAs)
-{
-    lastSaveCommand = saveAs ? saveAsCommand : saveOverCommand;
-}
-
-void NqMarlov3AudioProcessorEditor::loadPresetFile (const juce::File&)
-{
-}
-
-void NqMarlov3AudioProcessorEditor::showMainMenu (juce::Button&)
-{
-}
-
-void NqMarlov3AudioProcessorEditor::openPresetBrowser (juce::Button&)
-{
-}
-
-void NqMarlov3AudioProcessorEditor::loadAdjacentPreset (bool)
-{
-}

@@ -29,8 +29,6 @@ public:
     static constexpr int baseHeight = 398;
     static constexpr float aspectRatio = 2.5125628f;
     static constexpr int stateLoadedCommand = 1000;
-    static constexpr int saveOverCommand = 100000001;
-    static constexpr int saveAsCommand = 100000002;
 
     NqMarlov3AudioProcessorEditor (NqMarlov3AudioProcessor& owner, Marlov3GlobalData* global, CtrPtchSqData* pitch,
                                    LfoData* lfo, ScaleData* scale, ChordData* chord,
@@ -59,11 +57,17 @@ public:
     void showMainMenu (juce::Button& anchor);
     void openPresetBrowser (juce::Button& anchor);
     void loadAdjacentPreset (bool next);
+    void loadPresetByMenuId (int id);
 
-    // Preset operations: save over the current preset (false) or as a new one (true); load an
-    // archive.
+    // Main presets: save over the current preset (false) or as a new one (true); the save-as
+    // chooser's completion; load an archive.
     void savePreset (bool saveAs);
+    void onSavePresetChosen (const juce::File& chosen);
     void loadPresetFile (const juce::File& file);
+    juce::FileChooser* getSaveChooser() noexcept { return saveChooser.get(); }
+
+    // Shows a folder in the desktop's file manager; replaceable for tests.
+    std::function<bool (const juce::File&)> folderOpener = [] (const juce::File& folder) { return folder.startAsProcess(); };
 
     NqMarlov3AudioProcessor& getProcessor() noexcept { return processor; }
     NqMARLOv3_MainPanel* getMainPanel() noexcept { return mainPanel.get(); }
@@ -77,8 +81,6 @@ public:
     juce::Value hoveredModulator;
     juce::String pendingSavePath;
 
-    // The last save command the top bar sent; preset saving acts on it.
-    int lastSaveCommand = 0;
 
 private:
     enum TimerIds
@@ -99,6 +101,14 @@ private:
     void showMessage (const juce::String& text, const juce::String& secondText, float heightFactor);
     void storeWindowSize();
     void releaseDefaultStyleIfLast();
+
+    void zoom (int commandId);
+    void initialiseAll();
+    void openPresetFolder();
+    void showAbout();
+    void openSaveAsChooser();
+    void askWhetherToReplace (const juce::String& existingFileName);
+    void showCouldNotSaveMessage();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NqMarlov3AudioProcessorEditor)
 };

@@ -10,7 +10,9 @@ void MomentaryButton::mouseDown (const juce::MouseEvent&)
         return;
     }
 
-    setToggleState (! getToggleState(), juce::sendNotification);
+    const bool turnsOn = ! getToggleState();
+    held = momentary && turnsOn;
+    setToggleState (turnsOn, juce::sendNotification);
 }
 
 void MomentaryButton::mouseUp (const juce::MouseEvent& e)
@@ -21,9 +23,20 @@ void MomentaryButton::mouseUp (const juce::MouseEvent& e)
         return;
     }
 
+    held = false;
+
     if (momentary && getToggleState())
         setToggleState (false, juce::sendNotification);
 
     setState (buttonNormal);
     repaint();
+}
+
+void MomentaryButton::releaseIfHeld()
+{
+    if (! held)
+        return;
+
+    held = false;
+    setToggleState (false, juce::sendNotification);
 }

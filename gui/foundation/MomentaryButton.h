@@ -16,8 +16,13 @@ public:
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
 
+    // Ends a momentary press whose release will never come (the owner is going away), so an
+    // attached parameter does not stay on. Does nothing unless a press is being held.
+    void releaseIfHeld();
+
     bool momentary = false;
 
 private:
+    bool held = false;
     juce::SharedResourcePointer<NqCLAF_MidiLearnPopMenu> midiLearnMenuStyle;
 };

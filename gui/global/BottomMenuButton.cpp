@@ -3,6 +3,8 @@
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/global/NqMARLOv3_BottomPanel.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr int selectionTimer = 0;
@@ -81,9 +83,27 @@ std::array<juce::Rectangle<int>, BottomMenuButton::numPages> BottomMenuButton::c
     return result;
 }
 
+double BottomMenuButton::limitedStoredValue() const
+{
+    // As the slider limits a value: to the nearest whole page, within the pages.
+    const double value = pageSlider.getValue();
+    return std::isfinite (value) ? juce::jlimit (0.0, numPages - 1.0, std::floor (value + 0.5)) : 0.0;
+}
+
 int BottomMenuButton::storedPage() const
 {
-    return juce::jlimit (0, numPages - 1, (int) pageSlider.getValue());
+    return juce::jlimit (0, numPages - 1, (int) limitedStoredValue());
+}
+
+void BottomMenuButton::storeLimitedPage()
+{
+    auto& stored = pageSlider.getValueObject();
+    const auto limited = limitedStoredValue();
+
+    // Compared as numbers (what is no number compares unequal), so a page stored as an integer or
+    // as text is left as it is.
+    if (! ((double) stored.getValue() == limited))
+        stored = limited;
 }
 
 void BottomMenuButton::paint (juce::Graphics& g)
@@ -131,6 +151,7 @@ void BottomMenuButton::sliderValueChanged (juce::Slider*)
 
 void BottomMenuButton::valueChanged (juce::Value&)
 {
+    storeLimitedPage();
     startTimer (selectionTimer, selectionDelayMs);
 }
 
@@ -139,9 +160,9 @@ void BottomMenuButton::timerCallback (int timerId)
     if (timerId != selectionTimer)
         return;
 
-    const int value = (int) pageSlider.getValue();
+    const int value = storedPage();
 
-    if (value != selectedIndex && value >= 0 && value < numPages)
+    if (value != selectedIndex)
     {
         selectedIndex = value;
         pageButtons[(size_t) value].setToggleState (true, juce::dontSendNotification);

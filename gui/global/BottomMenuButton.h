@@ -28,8 +28,12 @@ public:
     // The buttons' rectangles in a selector of width w and height h.
     static std::array<juce::Rectangle<int>, numPages> computeLayout (int w, int h);
 
-    // Page index held by the hidden slider, limited to the four pages.
+    // Page index held by the hidden slider, limited to the four pages (0 for what is no number).
     int storedPage() const;
+
+    // Writes a stored value outside the pages, between them or not finite back as the page it
+    // selects; the slider itself writes a limited value back only when its previous value differs.
+    void storeLimitedPage();
 
     juce::Slider pageSlider;
     std::array<juce::TextButton, numPages> pageButtons;
@@ -39,5 +43,6 @@ private:
     juce::SharedResourcePointer<SharedIntResource> sharedInt;
 
     void setupPageButton (juce::TextButton& button, int index);
+    double limitedStoredValue() const;
     void applyButtonColours (juce::TextButton& button, juce::Colour textOff);
 };

@@ -1,10 +1,12 @@
 #include "gui/global/NqMARLOv3_BottomPanel.h"
 
 #include "gui/foundation/ColourShading.h"
+#include "gui/global/RoundedFrame.h"
 #include "gui/pitch/WidgetBindings.h"
 
 namespace
 {
+constexpr int firstPageTimer = 0;
 constexpr int firstPageDelayMs = 500;
 const char* const tabNames[] = { "Main", "----", "----", "Settings" };
 } // namespace
@@ -22,9 +24,11 @@ NqMARLOv3_BottomPanel::Layout NqMARLOv3_BottomPanel::computeLayout (int w, int h
              { selectorWidth + 3, 1, juce::jmax (0, width - selectorWidth - 2), height } };
 }
 
-NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState&, juce::ValueTree mainTree,
-                                              juce::ValueTree, Marlov3GlobalData*, ScaleData*)
-    : guiState (mainTree)
+NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree mainTree,
+                                              juce::ValueTree paramTree, Marlov3GlobalData* global, ScaleData* scale)
+    : mainPage (state, mainTree, paramTree, *global, *scale),
+      settingsPage (state),
+      guiState (mainTree)
 {
     const auto fill = palette->role (2, colourIndex);
     frameFill.setFill (fill);
@@ -44,24 +48,32 @@ NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState
     pages.addTab (tabNames[3], tabColour, &settingsPage, false);
     showPage (pageSelector.storedPage());
 
-    juce::Timer::callAfterDelay (firstPageDelayMs, [safeThis = juce::Component::SafePointer<NqMARLOv3_BottomPanel> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->showPage (safeThis->pageSelector.storedPage());
-    });
+    // Its own timer rather than a free delayed call, so nothing outlives the panel.
+    startTimer (firstPageTimer, firstPageDelayMs);
+}
+
+void NqMARLOv3_BottomPanel::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    if (timerId == firstPageTimer)
+        showPage (pageSelector.storedPage());
 }
 
 NqMARLOv3_BottomPanel::~NqMARLOv3_BottomPanel()
 {
+    stopTimer (firstPageTimer);
     pages.clearTabs();
 }
 
 void NqMARLOv3_BottomPanel::setupPageSelector()
 {
-    bindSliderToProperty (guiState, "btm_wndwsel", 0.0f, { 0.0, 3.0, 1.0, 1.0 }, pageSelector.pageSlider);
+    auto& slider = pageSelector.pageSlider;
+    bindSliderToProperty (guiState, "btm_wndwsel", 0.0f, { 0.0, 3.0, 1.0, 1.0 }, slider);
+    pageSelector.storeLimitedPage();
     pageSelector.selectedIndex = pageSelector.storedPage();
     pageSelector.pageButtons[(size_t) pageSelector.selectedIndex].setToggleState (true, juce::dontSendNotification);
-    pageSelector.pageSlider.getValueObject().addListener (&pageSelector);
+    slider.getValueObject().addListener (&pageSelector);
 }
 
 void NqMARLOv3_BottomPanel::showPage (int page)
@@ -78,14 +90,7 @@ void NqMARLOv3_BottomPanel::resized()
 {
     pages.setTabBarDepth (0);
     const auto layout = computeLayout (getWidth(), getHeight());
-
-    juce::Path body;
-    body.addRoundedRectangle (layout.frame.toFloat(), 2.0f);
-    frameFill.setPath (body);
-
-    juce::Path outline;
-    juce::PathStrokeType (0.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, body);
-    frameOutline.setPath (outline);
+    setRoundedFrame (frameFill, frameOutline, layout.frame.toFloat(), 0.5f);
 
     pageSelector.setBounds (layout.selector);
     pages.setBounds (layout.pages);
@@ -93,17 +98,20 @@ void NqMARLOv3_BottomPanel::resized()
 
 void NqMARLOv3_BottomPanel::setColourIndex (int index)
 {
-    colourIndex = index;
-    currentColour = palette->role (1, index);
-    const auto fill = palette->role (2, index);
+    colourIndex = juce::jlimit (0, GuiPalette::numSlots - 1, index);
+    currentColour = palette->role (1, colourIndex);
+    const auto fill = palette->role (2, colourIndex);
     frameFill.setFill (fill);
     frameOutline.setFill (nq::lightenChannels (fill, 0.4));
 
-    pageSelector.colourIndex = index;
-    pageSelector.refreshColours();
+    for (auto* child : std::initializer_list<NqGuiBase*> { &mainPage, &settingsPage, &pageSelector })
+    {
+        child->colourIndex = colourIndex;
+        child->refreshColours();
+    }
 
     for (int tab = 0; tab < pages.getNumTabs(); ++tab)
-        pages.setTabBackgroundColour (tab, palette->role (1, index));
+        pages.setTabBackgroundColour (tab, currentColour);
 
     repaint();
 }

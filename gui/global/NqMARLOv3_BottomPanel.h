@@ -3,11 +3,10 @@
 #include "gui/foundation/GuiPalette.h"
 #include "gui/foundation/NqCLAF_Base.h"
 #include "gui/global/BottomMenuButton.h"
+#include "gui/global/ScaleEtcMainPanel.h"
+#include "gui/global/SettingPanelMain.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-
-class Marlov3GlobalData;
-class ScaleData;
 
 // The strip along the bottom of the main panel: one of four pages in a tabbed component whose tab
 // bar is hidden, chosen by the page selector at the left edge. The selected page is stored in
@@ -29,8 +28,9 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    void timerCallback (int) override {}
+    void timerCallback (int timerId) override;
 
+    // Indices outside the palette's slots are limited to them.
     void setColourIndex (int index);
     void showPage (int page);
     int getCurrentPage() const { return pages.getCurrentTabIndex(); }
@@ -39,8 +39,11 @@ public:
     // built yet, so there is nothing to start.
     void startScalePanelRedraw (int) {}
     void startScalePanelRefresh() {}
+    void initialiseScalePreset() {}
 
     BottomMenuButton& getPageSelector() noexcept { return pageSelector; }
+    ScaleEtcMainPanel& getMainPage() noexcept { return mainPage; }
+    SettingPanelMain& getSettingsPage() noexcept { return settingsPage; }
     juce::Colour getFrameFill() const { return frameFill.getFill().colour; }
     juce::Colour getFrameOutline() const { return frameOutline.getFill().colour; }
 
@@ -51,7 +54,8 @@ private:
     juce::Colour currentColour { 0xff000000 };
     BottomMenuButton pageSelector;
     juce::TabbedComponent pages { juce::TabbedButtonBar::TabsAtTop };
-    juce::Component mainPage, settingsPage;
+    ScaleEtcMainPanel mainPage;     // the tabs only show the pages, which go before them
+    SettingPanelMain settingsPage;
     juce::DrawablePath frameFill, frameOutline;  // the selector's frame, behind every other child
     juce::ValueTree guiState;
 

@@ -33,5 +33,5 @@ if [ "${1:-}" = "--x86-runtime" ]; then
     packages+=(wine32:i386 qemu-user)
 fi
 
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${packages[@]}" >/dev/null
+$SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+$SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${packages[@]}" >/dev/null

@@ -1,14 +1,17 @@
-// The built plug-in plays the default pattern on the host's grid: positions are computed here
-// from the clock's definition (a cycle of 16 steps per bar, the float-rounded per-sample
-// increment, steps found as trunc (15.995 x phase)), not taken from the engine.
+// The built plug-in plays the default pattern on the host's grid: positions are computed from the
+// clock's definition (support/StepGrid.h), not taken from the engine.
 #include <gtest/gtest.h>
 
-#include "testhost/PluginRunner.h"
+#include "support/LoadedPlugin.h"
+#include "support/StepGrid.h"
 
 #include <cmath>
 
 namespace
 {
+using stepgrid::expectedGrid;
+using stepgrid::expectSameGrid;
+
 struct PlayedNote
 {
     juce::int64 on = 0;
@@ -43,88 +46,6 @@ std::vector<PlayedNote> pairNotes (const std::vector<TimedMidiEvent>& events)
     return notes;
 }
 
-std::vector<juce::int64> noteOnPositions (const std::vector<TimedMidiEvent>& events)
-{
-    std::vector<juce::int64> positions;
-
-    for (const auto& e : events)
-        if (e.message.isNoteOn())
-            positions.push_back (e.samplePosition);
-
-    return positions;
-}
-
-// The swing warp: 512 points over a cycle of 8 step pairs, the pair boundary moved from 1 to d.
-std::vector<double> warpTable (double d)
-{
-    std::vector<double> table;
-
-    for (int i = 0; i < 512; ++i)
-    {
-        const double u = i / 511.0 * 8.0;
-        const double e = u - std::floor (u);
-        const double f = 2.0 * e;
-        const double g = f >= d ? 1.0 + (f - d) / (2.0 - d) : f / d;
-        table.push_back ((g + 2.0 * (u - e)) / 16.0);
-    }
-
-    table.push_back (table.front());
-    return table;
-}
-
-// The swing point of a swing amount: (s|s| + 1) / 2 read from a 128-point table, mapped onto
-// 0.51..1.49.
-double swingPointOf (double s)
-{
-    auto curve = [] (double x) { return (x * std::abs (x) + 1.0) * 0.5; };
-    const double position = (s + 1.0) * 63.5;
-    const int i = juce::jlimit (0, 126, (int) position);
-    const double x0 = -1.0 + i * 2.0 / 127.0, x1 = -1.0 + (i + 1) * 2.0 / 127.0;
-    const double c = curve (x0) + (curve (x1) - curve (x0)) * (position - i);
-    return 0.51 + 0.98 * c;
-}
-
-// First sample of every step of "1/16" from a start at ppq 0.
-std::vector<juce::int64> expectedGrid (double sampleRate, double bpm, juce::int64 numSamples, double swing = 0.0)
-{
-    const double a = (double) (float) (bpm / (240.0 * sampleRate));
-    const auto table = swing != 0.0 ? warpTable (swingPointOf (swing)) : std::vector<double>();
-    std::vector<juce::int64> grid;
-    int previous = -1;
-
-    for (juce::int64 j = 0; j < numSamples; ++j)
-    {
-        double phase = (double) (j + 1) * a;
-        phase -= std::floor (phase);
-
-        if (! table.empty())
-        {
-            const double x = phase * 511.0;
-            const auto k = (size_t) x;
-            phase = table[k] + (table[k + 1] - table[k]) * (x - (double) k);
-        }
-
-        const int step = (int) (15.995 * phase);
-
-        if (step != previous)
-            grid.push_back (j);
-
-        previous = step;
-    }
-
-    return grid;
-}
-
-void expectSameGrid (const std::vector<juce::int64>& actual, const std::vector<juce::int64>& expected,
-                     const std::string& where)
-{
-    ASSERT_EQ (actual.size(), expected.size()) << where;
-
-    for (size_t i = 0; i < actual.size(); ++i)
-        ASSERT_LE (std::abs (actual[i] - expected[i]), 1) << where << " step " << i << ": " << actual[i]
-                                                           << " expected " << expected[i];
-}
-
 std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const char* path, double sampleRate, int blockSize)
 {
     juce::String error;
@@ -135,20 +56,6 @@ std::unique_ptr<juce::AudioPluginInstance> loadPlugin (const char* path, double 
         plugin->prepareToPlay (sampleRate, blockSize);
 
     return plugin;
-}
-
-void setParameter (juce::AudioPluginInstance& plugin, const juce::String& name, float normalised)
-{
-    for (auto* parameter : plugin.getParameters())
-    {
-        if (parameter->getName (64) == name)
-        {
-            parameter->setValueNotifyingHost (normalised);
-            return;
-        }
-    }
-
-    FAIL() << "no parameter " << name;
 }
 
 PluginRunner::Result play (juce::AudioPluginInstance& plugin, double sampleRate, double bpm, juce::int64 numSamples,
@@ -232,7 +139,7 @@ TEST (EngineGrid, swingMovesTheOffBeatStepsAsTheWarpTableSays)
     {
         auto plugin = loadPlugin (NQ_VST3_PATH, 48000.0, 512);
         ASSERT_NE (plugin, nullptr);
-        setParameter (*plugin, "Swing", (float) ((swing + 1.0) / 2.0));
+        setNamedParameter (*plugin, "Swing", (float) ((swing + 1.0) / 2.0));
 
         const auto length = barsToSamples (3.2, 48000.0, 120.0);
         const auto result = play (*plugin, 48000.0, 120.0, length, [] { return 480; });
@@ -245,9 +152,9 @@ TEST (EngineGrid, globalOctaveTransposeChannelAndMute)
 {
     auto plugin = loadPlugin (NQ_VST3_PATH, 48000.0, 512);
     ASSERT_NE (plugin, nullptr);
-    setParameter (*plugin, "Global Oct", 3.0f / 4.0f);      // +1 octave
-    setParameter (*plugin, "Global TP", 9.0f / 24.0f);      // -3 semitones
-    setParameter (*plugin, "Global MidiCH", 4.0f / 15.0f);  // channel 5
+    setNamedParameter (*plugin, "Global Oct", 3.0f / 4.0f);      // +1 octave
+    setNamedParameter (*plugin, "Global TP", 9.0f / 24.0f);      // -3 semitones
+    setNamedParameter (*plugin, "Global MidiCH", 4.0f / 15.0f);  // channel 5
 
     auto result = play (*plugin, 48000.0, 120.0, 48000, [] { return 512; });
     auto notes = pairNotes (result.events);
@@ -255,7 +162,7 @@ TEST (EngineGrid, globalOctaveTransposeChannelAndMute)
     EXPECT_EQ (notes[0].note, 48 + 12 - 3);
     EXPECT_EQ (notes[0].channel, 5);
 
-    setParameter (*plugin, "Midi Mute", 1.0f);
+    setNamedParameter (*plugin, "Midi Mute", 1.0f);
     result = play (*plugin, 48000.0, 120.0, 48000, [] { return 512; });
     EXPECT_TRUE (noteOnPositions (result.events).empty());
 }

@@ -1,5 +1,5 @@
-#include "support/PluginStateChunk.h"
 #include "support/SettingsFile.h"
+#include "support/SnapshotDocument.h"
 
 namespace
 {
@@ -9,44 +9,6 @@ struct SnapshotSwitch : ::testing::TestWithParam<PluginFormat>
 {
     ~SnapshotSwitch() override { settingsfile::remove(); }
 };
-
-juce::XmlElement* child (juce::XmlElement* xml, std::initializer_list<const char*> path)
-{
-    for (const auto* tag : path)
-        if (xml != nullptr)
-            xml = xml->getChildByName (tag);
-
-    return xml;
-}
-
-int storedPitch3 (juce::XmlElement& document, std::initializer_list<const char*> path)
-{
-    auto* element = child (&document, path);
-    return element != nullptr ? element->getIntAttribute ("p1m11_pch3", -1) : -1;
-}
-
-// A state whose snapshot 4 holds the live unit with every step's pitch raised by `raise`.
-std::unique_ptr<juce::XmlElement> stateWithRaisedSnapshot4 (juce::AudioPluginInstance& plugin, PluginFormat format,
-                                                             int raise)
-{
-    auto document = getPluginDocument (plugin, format);
-    auto* live = child (document.get(), { "param", "seqmain", "ptchsq1" });
-    auto* snap4 = child (document.get(), { "snapmain", "ptchsq1", "snap4" });
-
-    if (live == nullptr || snap4 == nullptr)
-        return nullptr;
-
-    for (int i = 0; i < live->getNumAttributes(); ++i)
-        snap4->setAttribute (live->getAttributeName (i), live->getAttributeValue (i));
-
-    for (int step = 1; step <= 32; ++step)
-    {
-        const auto key = "p1m11_pch" + juce::String (step);
-        snap4->setAttribute (key, live->getIntAttribute (key) + raise);
-    }
-
-    return document;
-}
 } // namespace
 
 // A project whose snapshot 4 holds other steps than the live unit: moving the host parameter
@@ -58,8 +20,8 @@ TEST_P (SnapshotSwitch, HostParameterSwitchesTheLiveUnit)
 
     auto document = getPluginDocument (*plugin, GetParam());
     ASSERT_NE (document, nullptr);
-    auto* live = child (document.get(), { "param", "seqmain", "ptchsq1" });
-    auto* snap4 = child (document.get(), { "snapmain", "ptchsq1", "snap4" });
+    auto* live = childAt (document.get(), { "param", "seqmain", "ptchsq1" });
+    auto* snap4 = childAt (document.get(), { "snapmain", "ptchsq1", "snap4" });
     ASSERT_NE (live, nullptr);
     ASSERT_NE (snap4, nullptr);
 

@@ -18,14 +18,22 @@ inline void pumpMessages (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-// Runs the message loop until `done` holds or two seconds have passed (a busy machine delays
-// timers); whether it holds.
-inline bool pumpUntil (const std::function<bool()>& done)
+// Pumps until the condition holds or the time is up; true when it held. Timers fire late on a busy
+// machine, so tests wait for what a timer does rather than for a fixed time.
+template <typename Condition>
+bool pumpUntil (Condition condition, int maxMilliseconds = 3000)
 {
-    for (int waited = 0; waited < 2000 && ! done(); waited += 5)
-        pumpMessages (5);
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMilliseconds;
 
-    return done();
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+
+        pumpMessages (5);
+    }
+
+    return true;
 }
 
 struct EditorSession

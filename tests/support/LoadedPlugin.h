@@ -22,14 +22,7 @@ inline std::unique_ptr<juce::AudioPluginInstance> loadBuiltPlugin (PluginFormat 
                                                                    int blockSize = 512)
 {
     juce::String error;
-    auto plugin = PluginRunner::load (builtPluginFile (format), sampleRate, blockSize, error);
-
-    if (plugin != nullptr)
-    {
-        plugin->enableAllBuses();
-        plugin->prepareToPlay (sampleRate, blockSize);
-    }
-
+    auto plugin = PluginRunner::loadPrepared (builtPluginFile (format), sampleRate, blockSize, error);
     EXPECT_NE (plugin, nullptr) << error;
     return plugin;
 }
@@ -41,7 +34,33 @@ inline void setPlainParameter (juce::AudioPluginInstance& plugin, int index, flo
     parameter->setValueNotifyingHost ((plain - start) / (end - start));
 }
 
+// Sets a host parameter of the plug-in by its host name, normalised.
+inline void setNamedParameter (juce::AudioPluginInstance& plugin, const juce::String& name, float normalised)
+{
+    for (auto* parameter : plugin.getParameters())
+    {
+        if (parameter->getName (64) == name)
+        {
+            parameter->setValueNotifyingHost (normalised);
+            return;
+        }
+    }
+
+    FAIL() << "no parameter " << name;
+}
+
 inline std::function<int()> fixedBlocks (int size)
 {
     return [size] { return size; };
+}
+
+inline std::vector<juce::int64> noteOnPositions (const std::vector<TimedMidiEvent>& events)
+{
+    std::vector<juce::int64> positions;
+
+    for (const auto& e : events)
+        if (e.message.isNoteOn())
+            positions.push_back (e.samplePosition);
+
+    return positions;
 }

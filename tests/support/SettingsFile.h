@@ -16,16 +16,26 @@ inline juce::File location()
         .getChildFile ("NQ-KELVO free.ini");
 }
 
-inline void remove() { location().deleteFile(); }
-
-inline void writeText (const juce::String& text)
+// Where a process whose home folder is `home` (and with no XDG_CONFIG_HOME) finds the file.
+inline juce::File locationUnder (const juce::File& home)
 {
-    location().getParentDirectory().createDirectory();
-    location().replaceWithText (text);
+    return home.getChildFile (".config").getChildFile ("Norquill").getChildFile ("NQ-KELVO free.ini");
 }
 
-// Writes the given keys, as a user's earlier session would have left them.
-inline void write (std::initializer_list<std::pair<const char*, const char*>> keys)
+inline void remove() { location().deleteFile(); }
+
+inline void writeTextAt (const juce::File& file, const juce::String& text)
+{
+    file.getParentDirectory().createDirectory();
+    file.replaceWithText (text);
+}
+
+inline void writeText (const juce::String& text) { writeTextAt (location(), text); }
+
+using Keys = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Writes the given keys to `file`, as a user's earlier session would have left them.
+inline void writeAt (const juce::File& file, Keys keys)
 {
     juce::XmlElement root ("PROPERTIES");
 
@@ -36,8 +46,10 @@ inline void write (std::initializer_list<std::pair<const char*, const char*>> ke
         element->setAttribute ("val", value);
     }
 
-    writeText (root.toString());
+    writeTextAt (file, root.toString());
 }
+
+inline void write (Keys keys) { writeAt (location(), keys); }
 
 // The keys of the file on disk, in file order.
 inline juce::StringPairArray read()

@@ -15,8 +15,10 @@ class TemporaryFolder
 {
 public:
     TemporaryFolder()
+        // A random name: test processes run in parallel and share the temporary folder, so a
+        // "first free name" could be taken by two of them at once.
         : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getNonexistentChildFile ("nq-preset-test", {}, false))
+                      .getChildFile ("nq-preset-test-" + juce::Uuid().toString()))
     {
         folder.createDirectory();
     }

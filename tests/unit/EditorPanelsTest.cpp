@@ -79,8 +79,7 @@ TEST (BottomPanel, SettingButtonStoresThePageAndShowsItAfterwards)
     EXPECT_TRUE (session.processor->mainTree["btm_wndwsel"].isDouble());
     EXPECT_EQ ((double) session.processor->mainTree["btm_wndwsel"], 3.0);
 
-    pumpMessages (150);
-    EXPECT_EQ (bottom.getCurrentPage(), 3);
+    EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == 3; }));
     EXPECT_TRUE (setting.getToggleState());
     EXPECT_FALSE (bottom.getPageSelector().pageButtons[0].getToggleState());
 }
@@ -93,9 +92,8 @@ TEST (BottomPanel, StoredPageOutsideTheFourIsLimited)
         processor.mainTree.setProperty ("btm_wndwsel", stored, nullptr);
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
         auto& bottom = static_cast<NqMarlov3AudioProcessorEditor&> (*editor).getMainPanel()->getBottomPanel();
-        pumpMessages (600);
 
-        EXPECT_EQ (bottom.getCurrentPage(), page) << stored;
+        EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == page; })) << stored;
         EXPECT_TRUE (bottom.getPageSelector().pageButtons[(size_t) page].getToggleState()) << stored;
     }
 }
@@ -109,10 +107,9 @@ TEST (BottomPanel, LoadedStateSwitchesThePageWithoutAClick)
     EditorSession session;
     pumpMessages (50);
     loadChunk (*session.processor, chunk);
-    pumpMessages (200);
 
     auto& bottom = session.mainPanel().getBottomPanel();
-    EXPECT_EQ (bottom.getCurrentPage(), 3);
+    EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == 3; }));
     EXPECT_TRUE (bottom.getPageSelector().pageButtons[3].getToggleState());
 }
 
@@ -144,10 +141,14 @@ NqOverWritePresetWndw* openQuestion (juce::Component& editor)
 
 TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
 {
-    for (const auto& [answerOverwrite, command] : { std::pair { true, NqMarlov3AudioProcessorEditor::saveOverCommand },
-                                                    std::pair { false, NqMarlov3AudioProcessorEditor::saveAsCommand } })
+    const auto folder = juce::File::createTempFile ("top-bar-save");
+    folder.createDirectory();
+
+    for (const bool answerOverwrite : { true, false })
     {
         EditorSession session;
+        const auto current = folder.getChildFile ("Current.zip");
+        session.processor->setCurrentPresetFile (current.getFullPathName());
         session.mainPanel().getTopBar().saveButton.triggerClick();
         pumpMessages (30);
 
@@ -158,9 +159,15 @@ TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
 
         (answerOverwrite ? question->overwriteButton : question->saveAsNewButton).triggerClick();
         pumpMessages (30);
-        EXPECT_EQ (session.editor->lastSaveCommand, command);
+
+        // "Overwrite" saves over the current preset; "Save as new" opens the save-as dialog.
+        EXPECT_EQ (current.existsAsFile(), answerOverwrite);
+        EXPECT_EQ (session.editor->getSaveChooser() != nullptr, ! answerOverwrite);
         EXPECT_EQ (openQuestion (*session.editor), nullptr);
+        current.deleteFile();
     }
+
+    folder.deleteRecursively();
 }
 
 TEST (TopBar, ClosingTheEditorWithTheQuestionOpenIsClean)
@@ -188,8 +195,7 @@ TEST (EditorTrees, StayLiveAcrossHostStateLoads)
 
     session.processor->paramTree.setProperty ("presetname", "Before", nullptr);
     loadChunk (*session.processor, lockedChunk);
-    pumpMessages (300);
-    EXPECT_TRUE (panel.channelLockButton.getToggleState());
+    EXPECT_TRUE (pumpUntil ([&] { return panel.channelLockButton.getToggleState(); }));
     EXPECT_EQ (panel.getTopBar().presetButton.getButtonText(), "Preset");
 
     panel.channelLockButton.triggerClick();

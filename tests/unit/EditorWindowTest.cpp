@@ -35,7 +35,7 @@ TEST_P (EditorScale, OpensAtTheStoredScaleThenKeepsInsideTheLimits)
     EXPECT_EQ (session.editor->getHeight(), c.openHeight);
     EXPECT_FALSE (session.editor->isResizable());
 
-    pumpMessages (60);
+    ASSERT_TRUE (pumpUntil ([&] { return session.editor->isResizable(); }));
     EXPECT_EQ (session.editor->getWidth(), c.limitedWidth);
     EXPECT_EQ (session.editor->getHeight(), c.limitedHeight);
     EXPECT_TRUE (session.editor->isResizable());
@@ -74,7 +74,7 @@ TEST_F (EditorWindow, HostResizesExceptInFlStudioWhereOnlyTheCornerDoes)
     {
         EditorSession session;
         session.editor->hostIsFlStudio = flStudio;
-        pumpMessages (60);
+        ASSERT_TRUE (pumpUntil ([&] { return session.editor->resizableCorner != nullptr; }));
 
         EXPECT_EQ (session.editor->isResizable(), ! flStudio);
         EXPECT_TRUE (session.editor->resizableCorner != nullptr);
@@ -113,8 +113,7 @@ TEST_F (EditorWindow, PresetNameReachesTheTopBar200MillisecondsAfterOpening)
     EXPECT_EQ (bar.presetButton.getButtonText(), "");
     EXPECT_EQ (bar.saveAsButton.getButtonText(), "Save As");
 
-    pumpMessages (300);
-    EXPECT_EQ (bar.presetButton.getButtonText(), "Preset");
+    EXPECT_TRUE (pumpUntil ([&] { return bar.presetButton.getButtonText() == "Preset"; }));
 }
 
 TEST_F (EditorWindow, HoveredModulatorFollowsEnterAndLeave)

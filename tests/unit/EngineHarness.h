@@ -5,6 +5,7 @@
 #include "core/NqMarlov3AudioProcessor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 class TestPlayHead : public juce::AudioPlayHead
@@ -16,12 +17,31 @@ public:
         info.setBpm (bpm);
         info.setIsPlaying (playing);
         info.setPpqPosition (ppq);
+        info.setIsLooping (looping);
+
+        if (looping)
+            info.setLoopPoints (LoopPoints { loopStart, loopEnd });
+
         return info;
+    }
+
+    // Moves on by one block; a looping host jumps back once the block crossed the loop end.
+    void advance (int numSamples, double sampleRate)
+    {
+        if (! playing)
+            return;
+
+        ppq += numSamples * bpm / (60.0 * sampleRate);
+
+        if (looping && loopEnd > loopStart && ppq >= loopEnd)
+            ppq = loopStart + std::fmod (ppq - loopStart, loopEnd - loopStart);
     }
 
     double bpm = 120.0;
     double ppq = 0.0;
     bool playing = true;
+    bool looping = false;
+    double loopStart = 0.0, loopEnd = 0.0;
 };
 
 struct EngineEvent
@@ -62,9 +82,7 @@ public:
             events.push_back ({ position + metadata.samplePosition, metadata.getMessage() });
 
         position += n;
-
-        if (playHead.playing)
-            playHead.ppq += n * playHead.bpm / (60.0 * sampleRate);
+        playHead.advance (n, sampleRate);
     }
 
     std::vector<EngineEvent> noteOns() const

@@ -4,6 +4,8 @@
 #include "AllocationCounter.h"
 #include "EngineHarness.h"
 
+#include <thread>
+
 TEST (NoAllocation, theCounterSeesAllocations)
 {
     const ScopedAllocationCount allocations;
@@ -36,4 +38,35 @@ TEST (NoAllocation, processBlockPlayingTheDefaultPatternAllocatesNothing)
 
         EXPECT_EQ (allocationsWhilePlaying, 0) << "swing " << swing;
     }
+}
+
+// Fault: an outside host counted allocations in steady play with host parameter changes; the
+// pitch unit's parameters built their key as a new string on the audio thread.
+TEST (AllocationsInSteadyPlay, hostParameterChangesOnTheAudioThreadAllocateNothing)
+{
+    EngineHarness h (48000.0, 512);
+    h.play (48000, 512);
+
+    int allocations = 0;
+
+    // Hosts deliver automation on the audio thread, next to the blocks.
+    std::thread audioThread ([&]
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            for (auto* parameter : h.processor.getParameters())
+            {
+                const float value = round == 1 ? 1.0f - parameter->getValue() : parameter->getDefaultValue();
+                const ScopedAllocationCount count;
+                parameter->setValue (value);
+                parameter->sendValueChangedMessageToListeners (value);
+                allocations += count.count();
+            }
+
+            h.play (512, 512);
+        }
+    });
+
+    audioThread.join();
+    EXPECT_EQ (allocations, 0);
 }

@@ -242,3 +242,68 @@ TEST_F (Settings, ChangesSaveAtOnceOnlyWhenTheyChangeSomething)
     settings.setPresetFolder ("/set/presets");
     EXPECT_EQ (settingsfile::read()["presetLocation"], "/set/presets");
 }
+
+namespace
+{
+std::string nestedElements (int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<e>";
+    for (int i = 0; i < depth; ++i) text += "</e>";
+    return text;
+}
+
+juce::MemoryBlock hostileSettingsFile (const char* what)
+{
+    const std::string header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const std::string scale = "<VALUE name=\"window_scalefactor\" val=\"2.5\"/>";
+    std::string text;
+
+    if (juce::String (what) == "nested 100000 deep")   text = header + "<PROPERTIES>" + scale + nestedElements (100000) + "</PROPERTIES>";
+    if (juce::String (what) == "DTD")                  text = "<!DOCTYPE PROPERTIES [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+                                                              "<PROPERTIES><VALUE name=\"presetLocation\" val=\"&b;&b;\"/></PROPERTIES>";
+    if (juce::String (what) == "cut inside a tag")     text = header + "<PROPERTIES>" + scale + "<VALUE name=\"skinmode\" val=\"2";
+    if (juce::String (what) == "mismatched tags")      text = header + "<PROPERTIES>" + scale + "<VALUE></PROPERTIES>";
+    if (juce::String (what) == "invalid UTF-8")        text = header + "<PROPERTIES><VALUE name=\"presetLocation\" val=\"\xff\"/></PROPERTIES>";
+    if (juce::String (what) == "larger than allowed")  text = header + "<PROPERTIES>" + scale + "<!--" + std::string (1100000, 'x') + "--></PROPERTIES>";
+    if (juce::String (what) == "JUCE's binary form with a huge count")
+        text = std::string ("PROP\xff\xff\xff\x7f", 8);
+
+    return juce::MemoryBlock (text.data(), text.size());
+}
+} // namespace
+
+// Fault: a settings file nesting 100,000 elements deep crashed the host as soon as it created an
+// instance (JUCE's recursive parser saw it unchecked). Every hostile shape is now refused before
+// parsing, read as a missing file, and left as it is until the user changes a setting.
+TEST_F (Settings, HostileSettingsFilesReadAsMissingAndStayUntilASettingChanges)
+{
+    for (const char* what : { "nested 100000 deep", "DTD", "cut inside a tag", "mismatched tags", "invalid UTF-8",
+                              "larger than allowed", "JUCE's binary form with a huge count" })
+    {
+        SCOPED_TRACE (what);
+        const auto bytes = hostileSettingsFile (what);
+        settingsfile::location().getParentDirectory().createDirectory();
+        ASSERT_TRUE (settingsfile::location().replaceWithData (bytes.getData(), bytes.getSize()));
+
+        {
+            juce::CriticalSection lock2;
+            PluginSettingState loaded (lock2);
+            loaded.loadSettings();
+
+            EXPECT_FLOAT_EQ (loaded.windowScaleFactor, 1.0f);
+            EXPECT_EQ (loaded.presetFolder.toString(), documents ("KELVO free Preset"));
+            EXPECT_EQ (loaded.skinMode, 0);
+        }
+
+        juce::MemoryBlock after;
+        settingsfile::location().loadFileAsData (after);
+        EXPECT_TRUE (after == bytes) << "the refused file was changed";
+
+        juce::CriticalSection lock3;
+        PluginSettingState changed (lock3);
+        changed.loadSettings();
+        changed.setWindowScaleFactor (2.0f);
+        EXPECT_EQ (settingsfile::read()["window_scalefactor"], "2.0");
+    }
+}

@@ -1,6 +1,7 @@
 // How the shared widgets react to the mouse. The handlers are called directly, with JUCE's current
 // modifier keys set as a pointer would set them, since no pointer exists without a display.
 #include "support/GuiTestSupport.h"
+#include "support/MouseTestSupport.h"
 
 #include "gui/foundation/DraggableButton.h"
 #include "gui/foundation/FxKnob.h"
@@ -10,60 +11,7 @@
 
 namespace
 {
-const juce::ModifierKeys leftButton (juce::ModifierKeys::leftButtonModifier);
-const juce::ModifierKeys rightButton (juce::ModifierKeys::rightButtonModifier);
-const juce::ModifierKeys altLeftButton (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::altModifier);
-
-// Sets JUCE's current modifier keys for the life of the object.
-class ScopedModifiers
-{
-public:
-    explicit ScopedModifiers (juce::ModifierKeys modifiers) : saved (juce::ModifierKeys::currentModifiers)
-    {
-        juce::ModifierKeys::currentModifiers = modifiers;
-    }
-
-    ~ScopedModifiers() { juce::ModifierKeys::currentModifiers = saved; }
-
-private:
-    juce::ModifierKeys saved;
-};
-
-juce::MouseEvent mouseEvent (juce::Component& component, juce::ModifierKeys modifiers, juce::Point<float> position,
-                             juce::Point<float> downPosition)
-{
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position,
-             modifiers,
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &component,
-             &component,
-             now,
-             downPosition,
-             now,
-             1,
-             position != downPosition };
-}
-
-juce::MouseEvent mouseEvent (juce::Component& component, juce::ModifierKeys modifiers)
-{
-    return mouseEvent (component, modifiers, { 5.0f, 5.0f }, { 5.0f, 5.0f });
-}
-
-// A press and release with the given buttons held, as a pointer would deliver them.
-void click (juce::Component& component, juce::ModifierKeys modifiers)
-{
-    {
-        const ScopedModifiers held (modifiers);
-        component.mouseDown (mouseEvent (component, modifiers));
-    }
-    component.mouseUp (mouseEvent (component, modifiers));
-}
+using namespace mousetest;
 
 // Every click or toggle notification a button sends, with its toggle state at that moment.
 struct NotificationLog : juce::Button::Listener

@@ -3,10 +3,15 @@
 //   nq_testhost info PLUGIN
 //   nq_testhost render PLUGIN OUT.mid [--bpm 120] [--bars 4] [--rate 48000] [--block 512]
 //                                     [--load-state FILE] [--save-state FILE] [--list]
+//   nq_testhost soak PLUGIN [--seconds 60] [--seed 1] [--rate 48000]
 //
 // --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
+//
+//   nq_testhost editor PLUGIN [options] [STEP...]     (see EditorMode.h; needs an X display)
 
+#include "testhost/EditorMode.h"
 #include "testhost/PluginRunner.h"
+#include "testhost/Soak.h"
 
 #include <iostream>
 
@@ -93,11 +98,17 @@ int main (int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         args.add (argv[i]);
 
+    if (! args.isEmpty() && args[0] == "editor")
+        return runEditorMode (args);
+
     if (args.size() < 2 || (args[0] == "render" && args.size() < 3))
     {
-        std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options]\n";
+        std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options] | soak PLUGIN [options]\n";
         return 2;
     }
+
+    if (args[0] == "soak")
+        return soak::runCommand (args);
 
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (args[1]);
     const double rate = option (args, "--rate", "48000").getDoubleValue();

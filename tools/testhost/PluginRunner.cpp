@@ -59,6 +59,20 @@ std::unique_ptr<juce::AudioPluginInstance> PluginRunner::load (const juce::File&
     return nullptr;
 }
 
+std::unique_ptr<juce::AudioPluginInstance> PluginRunner::loadPrepared (const juce::File& file, double sampleRate,
+                                                                       int blockSize, juce::String& error)
+{
+    auto plugin = load (file, sampleRate, blockSize, error);
+
+    if (plugin != nullptr)
+    {
+        plugin->enableAllBuses();
+        plugin->prepareToPlay (sampleRate, blockSize);
+    }
+
+    return plugin;
+}
+
 PluginRunner::Result PluginRunner::render (juce::AudioPluginInstance& plugin, SimulatedTransport& transport,
                                            juce::int64 numSamples, std::function<int()> blockSize, BlockHook hook)
 {

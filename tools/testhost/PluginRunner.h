@@ -24,6 +24,10 @@ public:
     static std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& file, double sampleRate,
                                                             int blockSize, juce::String& error);
 
+    // Loads as `load` does, with every bus enabled, prepared for `blockSize` at `sampleRate`.
+    static std::unique_ptr<juce::AudioPluginInstance> loadPrepared (const juce::File& file, double sampleRate,
+                                                                    int blockSize, juce::String& error);
+
     struct Result
     {
         std::vector<TimedMidiEvent> events;

@@ -1,0 +1,17 @@
+#include "gui/global/PanelCaption.h"
+
+#include "gui/foundation/PropertyReaders.h"
+
+void setupPanelCaption (juce::Component& parent, juce::Label& caption, juce::LookAndFeel& style,
+                        juce::Colour background, juce::Colour textColour, const juce::String& text, double fontSize)
+{
+    parent.addAndMakeVisible (caption);
+    caption.setLookAndFeel (&style);
+    caption.setJustificationType (juce::Justification::centred);
+    nq::writeColourProperty (caption, "bgcolor", background);
+    caption.setColour (juce::Label::backgroundColourId, background);
+    caption.setColour (juce::Label::textColourId, textColour);
+    caption.getProperties().set ("fontface", "Medium");
+    caption.setText (text, juce::dontSendNotification);
+    caption.getProperties().set ("fontsize", fontSize);
+}

@@ -1,0 +1,656 @@
+#include "testhost/EditorSession.h"
+
+#include "testhost/PluginChunk.h"
+#include "testhost/WindowCapture.h"
+
+#include <iostream>
+#include <map>
+
+namespace
+{
+// Time the message loop runs after each piece of input, as a user's hand would leave between
+// events, so the plug-in sees them one by one.
+constexpr int inputGapMs = 20;
+constexpr int pressAnswerTimeoutMs = 1000;
+constexpr int dragMoves = 8;
+constexpr int defaultSettleMs = 5000;
+constexpr int settledQuietMs = 150;
+
+juce::File fileFromScript (const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+}
+
+juce::Point<int> pointArgument (const EditorStep& step, int first)
+{
+    return { step.arguments[first].getIntValue(), step.arguments[first + 1].getIntValue() };
+}
+
+juce::String pointText (juce::Point<int> p)
+{
+    return juce::String (p.x) + "," + juce::String (p.y);
+}
+
+void pump (int milliseconds)
+{
+    PluginRunner::pumpMessages (milliseconds);
+}
+} // namespace
+
+EditorSession::EditorSession (XDisplay& displayToUse, Settings settingsToUse)
+    : display (displayToUse), input (displayToUse), settings (std::move (settingsToUse))
+{
+}
+
+EditorSession::~EditorSession()
+{
+    for (auto& instance : instances)
+        instance->window.reset();
+
+    // What closing started (deferred deletes, idle calls) runs while the plug-ins still exist.
+    pump (50);
+
+    for (auto& instance : instances)
+    {
+        instance->plugin->releaseResources();
+        instance->plugin.reset();
+    }
+}
+
+bool EditorSession::start (juce::String& error)
+{
+    return load (settings.plugin, error) && openEditor (error);
+}
+
+bool EditorSession::run (const EditorStep& step, juce::String& error)
+{
+    const auto handler = handlerFor (step.name);
+    stepNumber = step.number;
+
+    if (handler.onWindow != nullptr)
+    {
+        auto* window = openWindow (error);
+        return window != nullptr && (this->*handler.onWindow) (step, *window, error);
+    }
+
+    if (handler.plain != nullptr)
+        return (this->*handler.plain) (step, error);
+
+    error = "no handler for '" + step.name + "'";
+    return false;
+}
+
+void EditorSession::report (const ReportLine& line)
+{
+    std::cout << line.toString() << std::endl;
+}
+
+EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepName)
+{
+    static const std::map<juce::String, StepHandler> handlers {
+        { "wait", { &EditorSession::stepWait } },
+        { "open", { &EditorSession::stepOpen } },
+        { "close", { nullptr, &EditorSession::stepClose } },
+        { "use", { &EditorSession::stepUse } },
+        { "size", { nullptr, &EditorSession::stepSize } },
+        { "click", { nullptr, &EditorSession::stepClick } },
+        { "double-click", { nullptr, &EditorSession::stepClick } },
+        { "right-click", { nullptr, &EditorSession::stepClick } },
+        { "drag", { nullptr, &EditorSession::stepDrag } },
+        { "move", { nullptr, &EditorSession::stepMove } },
+        { "scroll", { nullptr, &EditorSession::stepScroll } },
+        { "key", { &EditorSession::stepKey } },
+        { "settle", { nullptr, &EditorSession::stepSettle } },
+        { "shot", { nullptr, &EditorSession::stepShot } },
+        { "params", { &EditorSession::stepParams } },
+        { "param", { &EditorSession::stepParam } },
+        { "param-plain", { &EditorSession::stepParamPlain } },
+        { "save-state", { &EditorSession::stepSaveState } },
+        { "load-state", { &EditorSession::stepLoadState } },
+        { "save-chunk", { &EditorSession::stepSaveChunk } },
+        { "load-chunk", { &EditorSession::stepLoadChunk } },
+        { "play", { &EditorSession::stepPlay } },
+    };
+
+    const auto found = handlers.find (stepName);
+    return found != handlers.end() ? found->second : StepHandler {};
+}
+
+//==============================================================================
+bool EditorSession::load (const juce::File& file, juce::String& error)
+{
+    auto plugin = PluginRunner::loadPrepared (file, settings.sampleRate, settings.blockSize, error);
+
+    if (plugin == nullptr)
+    {
+        error = "cannot load " + file.getFullPathName() + ": " + error;
+        return false;
+    }
+
+    auto instance = std::make_unique<Instance>();
+    instance->number = (int) instances.size() + 1;
+    instance->plugin = std::move (plugin);
+    instance->sampleRate = settings.sampleRate;
+    instance->blockSize = settings.blockSize;
+    instances.push_back (std::move (instance));
+    currentIndex = (int) instances.size() - 1;
+
+    report (instanceLine ("load")
+                .with ("name", current().plugin->getName())
+                .with ("format", current().plugin->getPluginDescription().pluginFormatName)
+                .with ("file", file.getFullPathName()));
+    return true;
+}
+
+bool EditorSession::openEditor (juce::String& error)
+{
+    auto& instance = current();
+
+    if (instance.window != nullptr)
+    {
+        error = "the editor is open already";
+        return false;
+    }
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (instance.plugin->createEditorIfNeeded());
+
+    if (editor == nullptr)
+    {
+        error = "the plug-in made no editor";
+        return false;
+    }
+
+    // Two instances' windows side by side on a screen wide enough.
+    const auto screen = display.getScreenArea();
+    const juce::Point<int> position { (instance.number - 1) % 2 * screen.getWidth() / 2, 0 };
+
+    editor->setTopLeftPosition (0, 0);
+    instance.window = std::make_unique<EditorWindow> (std::move (editor), position);
+
+    const auto& shown = instance.window->getEditor();
+    display.raise (instance.window->getNativeWindow());
+
+    report (instanceLine ("open")
+                .with ("width", juce::String (shown.getWidth()))
+                .with ("height", juce::String (shown.getHeight()))
+                .with ("x", juce::String (position.x))
+                .with ("y", juce::String (position.y)));
+    return true;
+}
+
+ReportLine EditorSession::instanceLine (const juce::String& kind) const
+{
+    ReportLine line;
+    line.kind = kind;
+    return line.with ("instance", juce::String (current().number)).with ("step", juce::String (stepNumber));
+}
+
+bool EditorSession::pressKeys (const juce::StringArray& keys, juce::String& error)
+{
+    if (input.setKeys (keys, true))
+        return true;
+
+    error = "the display has no key for one of '" + keys.joinIntoString ("+") + "'";
+    return false;
+}
+
+ReportLine EditorSession::pointLine (const juce::String& kind, juce::Point<int> at) const
+{
+    return instanceLine (kind).with ("x", juce::String (at.x)).with ("y", juce::String (at.y));
+}
+
+EditorWindow* EditorSession::openWindow (juce::String& error) const
+{
+    auto* window = current().window.get();
+
+    if (window == nullptr)
+        error = "the editor of instance " + juce::String (current().number) + " is not open";
+
+    return window;
+}
+
+juce::Point<int> EditorSession::editorToScreen (const EditorWindow& window, juce::Point<int> editorPosition) const
+{
+    return display.getScreenPosition (window.getNativeWindow()) + editorPosition;
+}
+
+void EditorSession::pointTo (const EditorWindow& window, juce::Point<int> editorPosition)
+{
+    display.raise (window.getNativeWindow());
+    display.takeActivationRequests();
+    input.movePointer (editorToScreen (window, editorPosition));
+    pump (inputGapMs);
+}
+
+juce::String EditorSession::whoHandledPresses (const EditorWindow& window, int expected)
+{
+    const auto top = window.getNativeWindow();
+    int byPlugin = 0, byHost = 0, byOthers = 0;
+
+    for (int waited = 0; byPlugin + byHost + byOthers < expected && waited < pressAnswerTimeoutMs; waited += 5)
+    {
+        pump (5);
+
+        for (const auto requester : display.takeActivationRequests())
+        {
+            if (requester == top)
+                ++byHost;
+            else if (display.isDescendant (requester, top))
+                ++byPlugin;
+            else
+                ++byOthers;
+        }
+    }
+
+    pump (inputGapMs);
+    return byPlugin > 0 ? "plugin" : byHost > 0 ? "host" : byOthers > 0 ? "other" : "none";
+}
+
+juce::AudioProcessorParameter* EditorSession::findParameter (const juce::String& id) const
+{
+    const auto& parameters = current().plugin->getParameters();
+
+    if (id.containsOnly ("0123456789") && id.getIntValue() < parameters.size())
+        return parameters[id.getIntValue()];
+
+    for (auto* parameter : parameters)
+        if (parameter->getName (1024) == id)
+            return parameter;
+
+    for (auto* parameter : parameters)
+        if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (parameter))
+            if (hosted->getParameterID() == id)
+                return parameter;
+
+    return nullptr;
+}
+
+ReportLine EditorSession::parameterLine (juce::AudioProcessorParameter& parameter) const
+{
+    auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (&parameter);
+
+    return instanceLine ("param")
+        .with ("index", juce::String (parameter.getParameterIndex()))
+        .with ("id", hosted != nullptr ? hosted->getParameterID() : juce::String (parameter.getParameterIndex()))
+        .with ("name", parameter.getName (1024))
+        .with ("value", juce::String (parameter.getValue(), 7))
+        .with ("text", parameter.getCurrentValueAsText());
+}
+
+//==============================================================================
+bool EditorSession::stepWait (const EditorStep& step, juce::String&)
+{
+    pump (step.arguments[0].getIntValue());
+    return true;
+}
+
+bool EditorSession::stepOpen (const EditorStep&, juce::String& error)
+{
+    return openEditor (error);
+}
+
+bool EditorSession::stepClose (const EditorStep&, EditorWindow&, juce::String&)
+{
+    current().window.reset();
+    report (instanceLine ("close"));
+    return true;
+}
+
+bool EditorSession::stepUse (const EditorStep& step, juce::String& error)
+{
+    const int number = step.arguments[0].getIntValue();
+
+    if (number == (int) instances.size() + 1)
+        return load (step.arguments.size() > 1 ? fileFromScript (step.arguments[1]) : settings.plugin, error)
+               && openEditor (error);
+
+    if (number < 1 || number > (int) instances.size() || step.arguments.size() > 1)
+    {
+        error = "instances are 1.." + juce::String (instances.size()) + "; a new one is "
+                + juce::String (instances.size() + 1);
+        return false;
+    }
+
+    currentIndex = number - 1;
+
+    if (auto* window = current().window.get())
+    {
+        display.raise (window->getNativeWindow());
+        pump (inputGapMs);
+    }
+
+    report (instanceLine ("use"));
+    return true;
+}
+
+bool EditorSession::stepSize (const EditorStep&, EditorWindow& window, juce::String&)
+{
+    report (instanceLine ("size")
+                .with ("width", juce::String (window.getEditor().getWidth()))
+                .with ("height", juce::String (window.getEditor().getHeight())));
+    return true;
+}
+
+bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    const auto at = pointArgument (step, 0);
+    const auto button = step.name == "right-click" ? XTestInput::right : XTestInput::left;
+    const int count = step.name == "double-click" ? 2 : 1;
+
+    pointTo (window, at);
+
+    if (! pressKeys (step.extras, error))
+        return false;
+
+    for (int i = 0; i < count; ++i)
+    {
+        input.setButton (button, true);
+        pump (inputGapMs);
+        input.setButton (button, false);
+        pump (inputGapMs);
+    }
+
+    input.setKeys (step.extras, false);
+
+    report (pointLine (step.name, at).with ("handled", whoHandledPresses (window, count)));
+    return true;
+}
+
+bool EditorSession::stepDrag (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    const auto from = pointArgument (step, 0);
+    const auto to = pointArgument (step, 2);
+
+    pointTo (window, from);
+
+    if (! pressKeys (step.extras, error))
+        return false;
+    input.setButton (XTestInput::left, true);
+    pump (inputGapMs);
+
+    for (int i = 1; i <= dragMoves; ++i)
+    {
+        input.movePointer (editorToScreen (window, from + (to - from) * i / dragMoves));
+        pump (inputGapMs / 2);
+    }
+
+    input.setButton (XTestInput::left, false);
+    input.setKeys (step.extras, false);
+
+    report (instanceLine ("drag")
+                .with ("from", pointText (from))
+                .with ("to", pointText (to))
+                .with ("handled", whoHandledPresses (window, 1)));
+    return true;
+}
+
+bool EditorSession::stepMove (const EditorStep& step, EditorWindow& window, juce::String&)
+{
+    const auto at = pointArgument (step, 0);
+    pointTo (window, at);
+    report (pointLine ("move", at));
+    return true;
+}
+
+bool EditorSession::stepScroll (const EditorStep& step, EditorWindow& window, juce::String&)
+{
+    const auto at = pointArgument (step, 0);
+    const int steps = step.arguments[2].getIntValue();
+    pointTo (window, at);
+
+    for (int i = 0; i < std::abs (steps); ++i)
+    {
+        input.setButton (steps > 0 ? XTestInput::wheelUp : XTestInput::wheelDown, true);
+        input.setButton (steps > 0 ? XTestInput::wheelUp : XTestInput::wheelDown, false);
+        pump (inputGapMs);
+    }
+
+    report (pointLine ("scroll", at).with ("steps", juce::String (steps)));
+    return true;
+}
+
+bool EditorSession::stepKey (const EditorStep& step, juce::String& error)
+{
+    const auto keys = juce::StringArray::fromTokens (step.arguments[0], "+", {});
+
+    if (! pressKeys (keys, error))
+        return false;
+
+    pump (inputGapMs);
+    input.setKeys (keys, false);
+    pump (inputGapMs);
+
+    report (instanceLine ("key").with ("name", step.arguments[0]));
+    return true;
+}
+
+bool EditorSession::stepSettle (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    const int maxMs = step.arguments.isEmpty() ? defaultSettleMs : step.arguments[0].getIntValue();
+    const auto top = window.getNativeWindow();
+    const auto watch = display.startDrawingWatch (top);
+
+    if (watch == 0)
+    {
+        error = "the X server has no DAMAGE extension";
+        return false;
+    }
+
+    const auto start = juce::Time::getMillisecondCounter();
+    const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounter() - start); };
+    bool exposed = false, drawn = false;
+    int lastDrawing = 0;
+
+    // The plug-in's windows may reach the server only after a turn of the message loop.
+    while (elapsed() < maxMs && ! (drawn && elapsed() - lastDrawing >= settledQuietMs))
+    {
+        if (! exposed)
+        {
+            for (const auto inner : display.getInnermostWindows (top))
+            {
+                display.expose (inner);
+                exposed = true;
+            }
+
+            display.takeDrawings (watch);
+        }
+
+        pump (10);
+
+        if (exposed && display.takeDrawings (watch) > 0)
+        {
+            drawn = true;
+            lastDrawing = elapsed();
+        }
+    }
+
+    display.stopDrawingWatch (watch);
+
+    if (! drawn)
+    {
+        error = "the plug-in drew nothing in " + juce::String (maxMs) + " ms after its window was exposed";
+        return false;
+    }
+
+    report (instanceLine ("settle")
+                .with ("waited", juce::String (elapsed()))
+                .with ("quiet", elapsed() - lastDrawing >= settledQuietMs ? "yes" : "no"));
+    return true;
+}
+
+bool EditorSession::stepShot (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    const auto& editor = window.getEditor();
+    const auto area = editor.getLocalBounds().withPosition (editorToScreen (window, {}));
+    const auto image = WindowCapture::capture (display, area);
+    const auto file = fileFromScript (step.arguments[0]);
+    file.getParentDirectory().createDirectory();
+
+    if (! image.isValid() || ! WindowCapture::writePng (image, file))
+    {
+        error = "cannot take or write the screenshot " + file.getFullPathName();
+        return false;
+    }
+
+    report (instanceLine ("shot")
+                .with ("file", file.getFullPathName())
+                .with ("width", juce::String (image.getWidth()))
+                .with ("height", juce::String (image.getHeight())));
+    return true;
+}
+
+bool EditorSession::stepParams (const EditorStep&, juce::String&)
+{
+    for (auto* parameter : current().plugin->getParameters())
+        report (parameterLine (*parameter));
+
+    return true;
+}
+
+bool EditorSession::stepParam (const EditorStep& step, juce::String& error)
+{
+    return setParameter (step.arguments[0], step.arguments[1].getFloatValue(), error);
+}
+
+bool EditorSession::stepParamPlain (const EditorStep& step, juce::String& error)
+{
+    const auto start = step.arguments[2].getFloatValue();
+    const auto end = step.arguments[3].getFloatValue();
+
+    if (end == start)
+    {
+        error = "the range " + step.arguments[2] + ".." + step.arguments[3] + " is empty";
+        return false;
+    }
+
+    return setParameter (step.arguments[0], (step.arguments[1].getFloatValue() - start) / (end - start), error);
+}
+
+bool EditorSession::setParameter (const juce::String& id, float normalised, juce::String& error)
+{
+    auto* parameter = findParameter (id);
+
+    if (parameter == nullptr)
+    {
+        error = "no parameter '" + id + "'";
+        return false;
+    }
+
+    // Not clamped: a test may send what a faulty host would.
+    parameter->setValueNotifyingHost (normalised);
+    report (parameterLine (*parameter));
+    return true;
+}
+
+bool EditorSession::stepSaveState (const EditorStep& step, juce::String& error)
+{
+    juce::MemoryBlock state;
+    current().plugin->getStateInformation (state);
+    return writeStateFile (step, state, error);
+}
+
+bool EditorSession::stepLoadState (const EditorStep& step, juce::String& error)
+{
+    juce::MemoryBlock state;
+
+    if (! readStateFile (step, state, error))
+        return false;
+
+    current().plugin->setStateInformation (state.getData(), (int) state.getSize());
+    return true;
+}
+
+bool EditorSession::stepSaveChunk (const EditorStep& step, juce::String& error)
+{
+    return writeStateFile (step, PluginChunk::get (*current().plugin), error);
+}
+
+bool EditorSession::stepLoadChunk (const EditorStep& step, juce::String& error)
+{
+    juce::MemoryBlock chunk;
+
+    if (! readStateFile (step, chunk, error))
+        return false;
+
+    PluginChunk::set (*current().plugin, chunk);
+    return true;
+}
+
+bool EditorSession::writeStateFile (const EditorStep& step, const juce::MemoryBlock& data, juce::String& error)
+{
+    const auto file = fileFromScript (step.arguments[0]);
+    file.getParentDirectory().createDirectory();
+
+    if (! file.replaceWithData (data.getData(), data.getSize()))
+    {
+        error = "cannot write " + file.getFullPathName();
+        return false;
+    }
+
+    report (instanceLine (step.name).with ("file", file.getFullPathName()).with ("bytes", juce::String ((juce::int64) data.getSize())));
+    return true;
+}
+
+bool EditorSession::readStateFile (const EditorStep& step, juce::MemoryBlock& data, juce::String& error)
+{
+    const auto file = fileFromScript (step.arguments[0]);
+
+    if (! file.loadFileAsData (data) || data.isEmpty())
+    {
+        error = "cannot read " + file.getFullPathName();
+        return false;
+    }
+
+    report (instanceLine (step.name).with ("file", file.getFullPathName()).with ("bytes", juce::String ((juce::int64) data.getSize())));
+    return true;
+}
+
+bool EditorSession::stepPlay (const EditorStep& step, juce::String& error)
+{
+    const auto options = PlayOptions::parse (step, error);
+
+    if (! options.has_value())
+        return false;
+
+    auto& instance = current();
+    const double rate = options->sampleRate > 0.0 ? options->sampleRate : instance.sampleRate;
+    const int block = options->blockSize > 0 ? options->blockSize : instance.blockSize;
+
+    if (rate != instance.sampleRate || block != instance.blockSize)
+    {
+        instance.plugin->releaseResources();
+        instance.plugin->prepareToPlay (rate, block);
+        instance.sampleRate = rate;
+        instance.blockSize = block;
+    }
+
+    SimulatedTransport::Settings transportSettings;
+    transportSettings.sampleRate = rate;
+    transportSettings.bpm = options->bpm;
+    transportSettings.playing = options->playing;
+    SimulatedTransport transport (transportSettings);
+
+    const auto numSamples = (juce::int64) (options->bars * 4.0 * 60.0 / options->bpm * rate);
+    size_t nextInput = 0;
+
+    const auto result = PluginRunner::render (*instance.plugin, transport, numSamples, [block] { return block; },
+                                              [&] (juce::int64 blockStart, SimulatedTransport&, juce::MidiBuffer& midi)
+                                              {
+                                                  for (; nextInput < options->input.size()
+                                                         && options->input[nextInput].samplePosition < blockStart + block;
+                                                       ++nextInput)
+                                                      midi.addEvent (options->input[nextInput].message,
+                                                                     (int) (options->input[nextInput].samplePosition - blockStart));
+                                              });
+
+    for (const auto& event : result.events)
+        report (instanceLine ("event")
+                    .with ("sample", juce::String (event.samplePosition))
+                    .with ("bytes", juce::String::toHexString (event.message.getRawData(), event.message.getRawDataSize(), 0)));
+
+    report (instanceLine ("play")
+                .with ("samples", juce::String (numSamples))
+                .with ("events", juce::String ((int) result.events.size()))
+                .with ("silent", result.audioSilent ? "yes" : "no"));
+    return true;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "testhost/EditorScript.h"
+#include "testhost/EditorWindow.h"
+#include "testhost/ReportLine.h"
+#include "testhost/XTestInput.h"
+
+#include <memory>
+#include <vector>
+
+// Hosts plug-in instances with their editors in real windows on the X display and runs script
+// steps on them: input through XTest, screenshots read back from the X server, host automation,
+// state and a simulated transport. Every result is printed as a report line on stdout. Runs on
+// the message thread, which it keeps pumping while it waits. Report lines name the instance and
+// the step (from 1; 0 for loading and opening the first instance at the start).
+class EditorSession
+{
+public:
+    struct Settings
+    {
+        juce::File plugin;
+        double sampleRate = 48000.0;
+        int blockSize = 512;
+    };
+
+    EditorSession (XDisplay& display, Settings settings);
+    ~EditorSession();
+
+    // Loads the first instance and opens its editor.
+    bool start (juce::String& error);
+
+    bool run (const EditorStep& step, juce::String& error);
+
+    static void report (const ReportLine& line);
+
+private:
+    struct Instance
+    {
+        int number = 0;
+        std::unique_ptr<juce::AudioPluginInstance> plugin;
+        std::unique_ptr<EditorWindow> window;
+        double sampleRate = 0.0;
+        int blockSize = 0;
+    };
+
+    // A step runs on its own or on the current instance's open editor window.
+    struct StepHandler
+    {
+        bool (EditorSession::*plain) (const EditorStep&, juce::String&) = nullptr;
+        bool (EditorSession::*onWindow) (const EditorStep&, EditorWindow&, juce::String&) = nullptr;
+    };
+
+    static StepHandler handlerFor (const juce::String& stepName);
+
+    bool load (const juce::File& file, juce::String& error);
+    bool openEditor (juce::String& error);
+    ReportLine instanceLine (const juce::String& kind) const;
+    ReportLine pointLine (const juce::String& kind, juce::Point<int> editorPosition) const;
+    EditorWindow* openWindow (juce::String& error) const;
+    juce::Point<int> editorToScreen (const EditorWindow& window, juce::Point<int> editorPosition) const;
+    void pointTo (const EditorWindow& window, juce::Point<int> editorPosition);
+    bool pressKeys (const juce::StringArray& keys, juce::String& error);
+    juce::String whoHandledPresses (const EditorWindow& window, int expected);
+    juce::AudioProcessorParameter* findParameter (const juce::String& id) const;
+    ReportLine parameterLine (juce::AudioProcessorParameter& parameter) const;
+    bool setParameter (const juce::String& id, float normalised, juce::String& error);
+    bool writeStateFile (const EditorStep& step, const juce::MemoryBlock& data, juce::String& error);
+    bool readStateFile (const EditorStep& step, juce::MemoryBlock& data, juce::String& error);
+
+    bool stepWait (const EditorStep&, juce::String&);
+    bool stepOpen (const EditorStep&, juce::String&);
+    bool stepClose (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepUse (const EditorStep&, juce::String&);
+    bool stepSize (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepClick (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepDrag (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepMove (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepScroll (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepKey (const EditorStep&, juce::String&);
+    bool stepSettle (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepShot (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepParams (const EditorStep&, juce::String&);
+    bool stepParam (const EditorStep&, juce::String&);
+    bool stepParamPlain (const EditorStep&, juce::String&);
+    bool stepSaveState (const EditorStep&, juce::String&);
+    bool stepLoadState (const EditorStep&, juce::String&);
+    bool stepSaveChunk (const EditorStep&, juce::String&);
+    bool stepLoadChunk (const EditorStep&, juce::String&);
+    bool stepPlay (const EditorStep&, juce::String&);
+
+    Instance& current() const { return *instances[(size_t) currentIndex]; }
+
+    XDisplay& display;
+    XTestInput input;
+    Settings settings;
+    std::vector<std::unique_ptr<Instance>> instances;
+    int currentIndex = 0;
+    int stepNumber = 0; // of the step running; 0 while starting
+};
