@@ -2,7 +2,7 @@
 // X server: the editor opens in a real window, input reaches the plug-in's own window through the
 // X server, screenshots show what it drew, and host parameters, state and MIDI are reported
 // while it is open.
-#include "support/EditorHost.h"
+#include "support/EditorHostChecks.h"
 #include "support/SnapshotDocument.h"
 
 namespace
@@ -11,15 +11,6 @@ struct EditorMode : ::testing::TestWithParam<PluginFormat>
 {
     EditorHostRun host { GetParam() };
 };
-
-::testing::AssertionResult ran (const EditorReport& report)
-{
-    if (report.succeeded())
-        return ::testing::AssertionSuccess();
-
-    return ::testing::AssertionFailure() << "exit code " << report.exitCode << "; the test host printed:\n"
-                                         << report.output;
-}
 
 bool isAllBlack (const juce::Image& image)
 {

@@ -1,7 +1,7 @@
 // The editor shell through the built plug-ins under Xvfb: the MIDI block's buttons clicked for
 // real, host automation lighting them, the tooltip line following the mouse, the editor's trees
 // staying live across state loads, and a preset archive loaded by the ">" button.
-#include "support/EditorHost.h"
+#include "support/EditorHostChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,44 +13,6 @@ const char* const thru = "44 15";
 const char* const channelLock = "77 15";
 const char* const nextPreset = "631 12";
 const juce::Rectangle<int> muteArea { 4, 10, 24, 11 }, tooltipText { 22, 384, 680, 12 };
-
-std::string formatName (const ::testing::TestParamInfo<PluginFormat>& info)
-{
-    return info.param == PluginFormat::vst3 ? "VST3" : "VST2";
-}
-
-::testing::AssertionResult ran (const EditorReport& report)
-{
-    if (report.succeeded())
-        return ::testing::AssertionSuccess();
-
-    return ::testing::AssertionFailure() << "the test host printed:\n" << report.output;
-}
-
-int noteOns (const std::vector<TimedMidiEvent>& events)
-{
-    return (int) std::count_if (events.begin(), events.end(), [] (const TimedMidiEvent& e) { return e.message.isNoteOn(); });
-}
-
-int brightPixels (const juce::Image& image, juce::Rectangle<int> area, float threshold = 0.5f)
-{
-    int count = 0;
-
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            count += image.getPixelAt (x, y).getPerceivedBrightness() > threshold ? 1 : 0;
-
-    return count;
-}
-
-juce::Image shot (const EditorReport& report, const juce::String& name)
-{
-    for (const auto& line : report.all ("shot"))
-        if (line["file"].endsWith (name))
-            return EditorReport::loadShot (line);
-
-    return {};
-}
 
 class EditorShell : public ::testing::TestWithParam<PluginFormat>
 {
