@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes PNGs of the whole editor at 50 %, 100 % and 200 % into OUTDIR (default build/screenshots):
-#   xvfb-vst3-050.png, xvfb-vst3-100.png, xvfb-vst3-200.png
+#   xvfb-vst3-050.png, xvfb-vst3-100.png, xvfb-vst3-200.png, and xvfb-vst3-*-page2.png after the
+#   transport played a bar and the page button was clicked,
 # through the built VST3 in the test host's editor mode under a private Xvfb, each with a private
 # home folder whose settings file stores the scale, and render-050.png, render-100.png,
 # render-200.png rendered in-process with no display. Builds first when the build is missing.
@@ -39,8 +40,10 @@ for attempt in $(seq 0 49); do
 done
 [ -n "$display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 
-for pair in 0.5:050 1.0:100 2.0:200; do
-    scale="${pair%%:*}" name="${pair##*:}"
+# The stored scale, the file name and the width the editor ends at over 1000 (50 % is held at its
+# smallest width, 550).
+for set in 0.5:050:0.55 1.0:100:1.0 2.0:200:2.0; do
+    IFS=: read -r scale name factor <<<"$set"
     home="$work/home-$name"
     mkdir -p "$home/.config/Norquill"
     cat >"$home/.config/Norquill/NQ-KELVO free.ini" <<INI
@@ -52,6 +55,11 @@ for pair in 0.5:050 1.0:100 2.0:200; do
 INI
     env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" DISPLAY="$display" \
         "$TESTHOST" editor "$VST3" wait 300 settle size shot "$OUTDIR/xvfb-vst3-$name.png" | grep -E '^(size|shot|error)'
+    # The transport played a bar (the last step's LED stays lit), then the page button shows 17..32.
+    page_button="$(awk -v f="$factor" 'BEGIN { printf "%d %d", 551 * f, 216 * f }')"
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" DISPLAY="$display" \
+        "$TESTHOST" editor "$VST3" wait 300 play 1 click $page_button wait 200 settle \
+        shot "$OUTDIR/xvfb-vst3-$name-page2.png" | grep -E '^(shot|error)'
 done
 
 # The same editor rendered in-process with no display (render-050.png, render-100.png,
