@@ -97,13 +97,12 @@ int BottomMenuButton::storedPage() const
 
 void BottomMenuButton::storeLimitedPage()
 {
-    auto& stored = pageSlider.getValueObject();
     const auto limited = limitedStoredValue();
 
     // Compared as numbers (what is no number compares unequal), so a page stored as an integer or
     // as text is left as it is.
-    if (! ((double) stored.getValue() == limited))
-        stored = limited;
+    if (! ((double) storedValue.getValue() == limited))
+        storedValue = limited;
 }
 
 void BottomMenuButton::paint (juce::Graphics& g)

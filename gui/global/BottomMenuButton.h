@@ -32,10 +32,12 @@ public:
     int storedPage() const;
 
     // Writes a stored value outside the pages, between them or not finite back as the page it
-    // selects; the slider itself writes a limited value back only when its previous value differs.
+    // selects (the slider shows such a value limited but writes nothing back itself).
     void storeLimitedPage();
 
     juce::Slider pageSlider;
+    // The stored property itself, as the slider is bound to it.
+    juce::Value storedValue;
     std::array<juce::TextButton, numPages> pageButtons;
 
 private:

@@ -3,6 +3,7 @@
 #include "gui/foundation/ColourShading.h"
 #include "gui/global/RoundedFrame.h"
 #include "gui/pitch/WidgetBindings.h"
+#include "state/LockedTreePropertyValue.h"
 
 namespace
 {
@@ -70,6 +71,7 @@ void NqMARLOv3_BottomPanel::setupPageSelector()
 {
     auto& slider = pageSelector.pageSlider;
     bindSliderToProperty (guiState, "btm_wndwsel", 0.0f, { 0.0, 3.0, 1.0, 1.0 }, slider);
+    pageSelector.storedValue.referTo (state::lockedTreePropertyValue (guiState, "btm_wndwsel"));
     pageSelector.storeLimitedPage();
     pageSelector.selectedIndex = pageSelector.storedPage();
     pageSelector.pageButtons[(size_t) pageSelector.selectedIndex].setToggleState (true, juce::dontSendNotification);
