@@ -1,6 +1,7 @@
 // The "Midi Recorder" panel with the recorder flags driven by the test in place of the engine, its
 // drag items, and the track-target editor in a real editor.
 #include "DialogTestSupport.h"
+#include "EngineHarness.h"
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
 #include "support/TemporaryFolder.h"
@@ -368,3 +369,42 @@ TEST (RecTargetEditor, NoEditorAboveMeansNothingOpens)
     EXPECT_EQ (panel.getTargetEditorBox(), nullptr);
 }
 } // namespace
+
+// ---- a real take through the editor --------------------------------------------------------------
+
+TEST (DdMidiFileItemTake, TwoPressesWriteTheSameTakeByteForByte)
+{
+    EngineHarness harness;
+    harness.processor.globalData.recleng = 1;
+    harness.processor.globalData.arm[0] = true;
+    harness.play (3 * 96000, 480);
+    ASSERT_TRUE (harness.processor.globalData.hasData[0].load());
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (harness.processor.createEditorIfNeeded());
+    auto* recorderEditor = dynamic_cast<NqMarlov3AudioProcessorEditor*> (editor.get());
+    ASSERT_NE (recorderEditor, nullptr);
+    auto& item = *recorderEditor->getMainPanel()->getBottomPanel().getMainPage().recorderPanel.dragItems[0];
+
+    TemporaryFolder folder;
+    item.fileFolder = [&folder] { return folder.get(); };
+    std::vector<juce::MemoryBlock> files;
+    item.startDrag = [&files] (const juce::File& file)
+    {
+        files.emplace_back();
+        file.loadFileAsData (files.back());
+    };
+
+    item.dragOut();
+    item.dragOut();
+    ASSERT_EQ (files.size(), 2u);
+    EXPECT_EQ (files[0], files[1]);
+
+    juce::MemoryInputStream in (files[0], false);
+    juce::MidiFile read;
+    ASSERT_TRUE (read.readFrom (in));
+    int notes = 0;
+    for (const auto* holder : *read.getTrack (0))
+        notes += holder->message.isNoteOnOrOff() ? 1 : 0;
+    EXPECT_GT (notes, 2);
+    editor.reset();
+}
