@@ -11,6 +11,24 @@ namespace
 const juce::Colour toggleOff { 0xff262626 };
 constexpr int pitchRole = 36, ccRole = 38, ccRackRole = 39, outlineRole = 23, textOnRole = 21;
 
+// A panel's inner area inside clamped margins (proportions of the height and width, 2 to 12
+// pixels), with a caption across its top taking a proportion of the inner height.
+struct CaptionedArea
+{
+    juce::Rectangle<int> caption;
+    int contentHeight;   // below the caption
+};
+
+CaptionedArea captionedArea (int w, int h, float verticalMargin, float horizontalMargin, float captionShare)
+{
+    using nq::scaledSize;
+    const int vertical = juce::jlimit (2, 12, scaledSize (h, verticalMargin));
+    const int horizontal = juce::jlimit (2, 12, scaledSize (w, horizontalMargin));
+    const int width = juce::jmax (0, w - 2 * horizontal), height = juce::jmax (0, h - 2 * vertical);
+    const int captionHeight = scaledSize (height, captionShare);
+    return { { horizontal, vertical, width, captionHeight }, height - captionHeight };
+}
+
 // The unit kind a toggle stands for, by its palette role, and its number within the kind.
 int unitRole (int toggle)   { return toggle < 4 ? pitchRole : (toggle < 8 ? ccRole : ccRackRole); }
 int unitNumber (int toggle) { return toggle < 8 ? toggle % 4 + 1 : toggle - 7; }
@@ -30,22 +48,18 @@ juce::ValueTree recorderKeysOf (juce::ValueTree paramTree)
 RecTrkPanel::Layout RecTrkPanel::computeLayout (int w, int h)
 {
     using nq::scaledSize;
-    const int vertical = juce::jlimit (2, 12, scaledSize (h, 0.03f));
-    const int horizontal = juce::jlimit (2, 12, scaledSize (w, 0.06f));
-    const int width = juce::jmax (0, w - 2 * horizontal), height = juce::jmax (0, h - 2 * vertical);
+    const auto area = captionedArea (w, h, 0.03f, 0.06f, 0.1f);
 
     Layout layout;
-    const int captionHeight = scaledSize (height, 0.1f);
-    layout.caption = { horizontal, vertical, width, captionHeight };
+    layout.caption = area.caption;
 
-    const int rest = height - captionHeight;
-    const int gap = scaledSize (rest, 0.06f);
-    const int area = rest - gap;
-    const int toggleHeight = scaledSize (area, 0.1f);
-    const int top = vertical + captionHeight + gap + (area - numToggles * toggleHeight) / 2;
+    const int gap = scaledSize (area.contentHeight, 0.06f);
+    const int rest = area.contentHeight - gap;
+    const int toggleHeight = scaledSize (rest, 0.1f);
+    const int top = area.caption.getBottom() + gap + (rest - numToggles * toggleHeight) / 2;
 
     for (int i = 0; i < numToggles; ++i)
-        layout.toggles[(size_t) i] = { horizontal, top + i * toggleHeight, width, toggleHeight };
+        layout.toggles[(size_t) i] = { area.caption.getX(), top + i * toggleHeight, area.caption.getWidth(), toggleHeight };
 
     return layout;
 }
@@ -112,22 +126,20 @@ void RecTrkPanel::resized()
 RecEditPanel::Layout RecEditPanel::computeLayout (int w, int h)
 {
     using nq::scaledSize;
-    const int vertical = juce::jlimit (2, 12, scaledSize (h, 0.04f));
-    const int horizontal = juce::jlimit (2, 12, scaledSize (w, 0.04f));
-    const int width = juce::jmax (0, w - 2 * horizontal), height = juce::jmax (0, h - 2 * vertical);
+    const auto area = captionedArea (w, h, 0.04f, 0.04f, 0.09f);
 
     Layout layout;
-    const int captionHeight = scaledSize (height, 0.09f);
-    layout.caption = { horizontal, vertical, width, captionHeight };
+    layout.caption = area.caption;
 
-    const int rest = height - captionHeight;
-    const int gap = scaledSize (rest, 0.03f);
+    const int width = area.caption.getWidth();
+    const int gap = scaledSize (area.contentHeight, 0.03f);
     const int columnWidth = scaledSize (width, 0.25f);
-    const int left = horizontal + (width - numTracks * columnWidth) / 2;
-    const int top = vertical + captionHeight + gap;
+    const int left = area.caption.getX() + (width - numTracks * columnWidth) / 2;
+    const int top = area.caption.getBottom() + gap;
 
     for (int i = 0; i < numTracks; ++i)
-        layout.tracks[(size_t) i] = { left + i * columnWidth + 1, top, juce::jmax (0, columnWidth - 2), rest - gap };
+        layout.tracks[(size_t) i] = { left + i * columnWidth + 1, top, juce::jmax (0, columnWidth - 2),
+                                      area.contentHeight - gap };
 
     return layout;
 }

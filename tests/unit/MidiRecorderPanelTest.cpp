@@ -408,3 +408,17 @@ TEST (DdMidiFileItemTake, TwoPressesWriteTheSameTakeByteForByte)
     EXPECT_GT (notes, 2);
     editor.reset();
 }
+
+TEST (RecTargetEditorLayout, ColumnsAndTogglesAtTheCallOutSize)
+{
+    const auto edit = RecEditPanel::computeLayout (200, 119);
+    EXPECT_EQ (edit.caption, R (8, 4, 184, 9));
+    const R tracks[] = { R (9, 16, 44, 99), R (55, 16, 44, 99), R (101, 16, 44, 99), R (147, 16, 44, 99) };
+    for (size_t i = 0; i < edit.tracks.size(); ++i)
+        EXPECT_EQ (edit.tracks[i], tracks[i]) << i;
+
+    const auto track = RecTrkPanel::computeLayout (44, 99);
+    EXPECT_EQ (track.caption, R (2, 2, 40, 9));
+    for (int i = 0; i < RecTrkPanel::numToggles; ++i)
+        EXPECT_EQ (track.toggles[(size_t) i], R (2, 16 + 8 * i, 40, 8)) << i;
+}
