@@ -10,9 +10,10 @@ constexpr int trackNameMetaType = 3;
 
 juce::MidiFile makeRecorderMidiFile (const juce::MidiMessageSequence& take)
 {
-    juce::MidiMessageSequence track;
+    // A sequence inserts an event after every event with the same time, so the name follows the
+    // take's tempo (and any note) at tick 0.
+    auto track = take;
     track.addEvent (juce::MidiMessage::textMetaEvent (trackNameMetaType, "MidiRec"), 0.0);
-    track.addSequence (take, 0.0);
 
     juce::MidiFile file;
     file.setTicksPerQuarterNote ((int) MidiRecorderTrack::ticksPerQuarter);

@@ -4,8 +4,9 @@
 
 class MidiRecorderTrack;
 
-// A recorder take as a standard MIDI file: format 1, one track, 960 ticks per quarter note, a
-// track-name event "MidiRec" at time 0 followed by the take's events (times in ticks).
+// A recorder take as a standard MIDI file: format 1, one track, 960 ticks per quarter note. The
+// take's events (times in ticks, the tempo at tick 0 first) with the track-name event "MidiRec"
+// after every event at tick 0, then the end of the track.
 juce::MidiFile makeRecorderMidiFile (const juce::MidiMessageSequence& take);
 
 bool writeRecorderMidiFile (const juce::MidiMessageSequence& take, juce::OutputStream& out);

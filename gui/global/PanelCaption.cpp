@@ -15,3 +15,10 @@ void setupPanelCaption (juce::Component& parent, juce::Label& caption, juce::Loo
     caption.setText (text, juce::dontSendNotification);
     caption.getProperties().set ("fontsize", fontSize);
 }
+
+void setupRecorderCaption (juce::Component& parent, juce::Label& caption, juce::LookAndFeel& style,
+                           juce::Colour background, const juce::String& text, double fontSize)
+{
+    setupPanelCaption (parent, caption, style, background, juce::Colour (0xffcccccc), text, fontSize);
+    caption.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colour (0xff000000));
+}

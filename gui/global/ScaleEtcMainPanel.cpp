@@ -65,15 +65,15 @@ ScaleEtcMainPanel::Layout ScaleEtcMainPanel::computeLayout (int w, int h)
     return layout;
 }
 
-ScaleEtcMainPanel::ScaleEtcMainPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree, juce::ValueTree,
-                                      Marlov3GlobalData&, ScaleData&)
-    : swingPanel (state), octTpPanel (state), resetPanel (state)
+ScaleEtcMainPanel::ScaleEtcMainPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree, juce::ValueTree paramTree,
+                                      Marlov3GlobalData& globalModel, ScaleData&)
+    : swingPanel (state), octTpPanel (state), resetPanel (state), recorderPanel (paramTree, globalModel)
 {
     currentColour = palette->role (1, colourIndex);
 
     // The bars lie behind the panels.
     for (auto* child : std::initializer_list<juce::Component*> { &separators, &swingPanel, &octTpPanel, &scaleSlot,
-                                                                  &resetPanel, &recorderSlot })
+                                                                  &resetPanel, &recorderPanel })
         addAndMakeVisible (child);
 
     setOpaque (true);
@@ -91,7 +91,7 @@ void ScaleEtcMainPanel::resized()
     octTpPanel.setBounds (layout.octTp);
     scaleSlot.setBounds (layout.scale);
     resetPanel.setBounds (layout.restart);
-    recorderSlot.setBounds (layout.recorder);
+    recorderPanel.setBounds (layout.recorder);
 
     juce::Path bars;
 
@@ -113,5 +113,6 @@ void ScaleEtcMainPanel::refreshColours()
     }
 
     resetPanel.setColourIndex (colourIndex);
+    recorderPanel.setColourIndex (colourIndex);
     repaint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/global/OctTpPanel.h"
+#include "gui/global/RecPanel.h"
 #include "gui/global/ResetPanel.h"
 #include "gui/global/SwingPanel.h"
 
@@ -46,5 +47,5 @@ public:
     OctTpPanel octTpPanel;
     juce::Component scaleSlot;     // the scale section's place
     ResetPanel resetPanel;
-    juce::Component recorderSlot;  // the MIDI recorder's place
+    RecPanel recorderPanel;
 };

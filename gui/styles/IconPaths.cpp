@@ -195,6 +195,22 @@ juce::Path thinArrowDown()
                       { 0.0f, 0.0f, 19.4f, 11.1f });
 }
 
+juce::Path midiFileSheet()
+{
+    juce::Path path;
+    addSolid (path, polygon ({ { 30.0f, 0.0f }, { 100.0f, 0.0f }, { 100.0f, 128.0f }, { 0.0f, 128.0f }, { 0.0f, 30.0f } }));
+    addHole (path, polygon ({ { 34.0f, 8.0f }, { 92.0f, 8.0f }, { 92.0f, 120.0f }, { 8.0f, 120.0f }, { 8.0f, 34.0f } }));
+    addSolid (path, polygon ({ { 30.0f, 0.0f }, { 30.0f, 30.0f }, { 0.0f, 30.0f } }));
+
+    juce::Path head;
+    head.addEllipse (-14.0f, -10.0f, 28.0f, 20.0f);
+    head.applyTransform (juce::AffineTransform::rotation (-0.35f).translated (49.0f, 94.0f));
+    addSolid (path, head);
+    addSolid (path, rect (57.0f, 38.0f, 7.0f, 56.0f));
+    addSolid (path, polygon ({ { 57.0f, 38.0f }, { 64.0f, 38.0f }, { 82.0f, 56.0f }, { 77.0f, 68.0f }, { 64.0f, 54.0f } }));
+    return normalisedTo (path, { 0.0f, 0.0f, 100.0f, 128.0f });
+}
+
 juce::Path fittedInto (const juce::Path& path, juce::Rectangle<float> box)
 {
     const auto bounds = path.getBounds();

@@ -49,6 +49,10 @@ juce::Path thinArrowLeft();
 juce::Path thinArrowUp();
 juce::Path thinArrowDown();
 
+// A sheet of paper with its top-left corner folded in, holding an eighth note (head, stem and
+// flag): 0..100 x 0..128.
+juce::Path midiFileSheet();
+
 // A copy of the path scaled, with proportions kept, to fit the box and centred in it. An empty box
 // or an empty path gives an empty path (JUCE's own fitting would leave the path at its design size).
 juce::Path fittedInto (const juce::Path& path, juce::Rectangle<float> box);

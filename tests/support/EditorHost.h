@@ -9,6 +9,10 @@
 #include "testhost/ReportLine.h"
 
 #include <optional>
+
+#if ! JUCE_WINDOWS
+ #include <sys/stat.h>
+#endif
 #include <ostream>
 #include <vector>
 
@@ -129,6 +133,10 @@ public:
     {
         home().createDirectory();
         folder().createDirectory();
+        runtimeFolder().createDirectory();
+       #if ! JUCE_WINDOWS
+        chmod (runtimeFolder().getFullPathName().toRawUTF8(), 0700);
+       #endif
     }
 
     ~EditorHostRun() { root.deleteRecursively(); }
@@ -168,11 +176,12 @@ public:
             return report;
         }
 
-        // The test host sees its own home, display and working folder, and no XDG folders of
-        // the caller's.
+        // The test host sees its own home, display, working and runtime folder, and no other
+        // XDG folders of the caller's.
         juce::StringArray command { "/usr/bin/env", "-u", "XDG_CONFIG_HOME", "-u", "XDG_DATA_HOME",
                                     "-u", "XDG_DOCUMENTS_DIR", "-C", folder().getFullPathName(),
                                     "HOME=" + home().getFullPathName(), "DISPLAY=" + display.getName(),
+                                    "XDG_RUNTIME_DIR=" + runtimeFolder().getFullPathName(),
                                     NQ_TESTHOST_PATH, "editor", builtPluginFile (format).getFullPathName() };
         command.addArray (options);
         command.addArray (steps);
@@ -198,6 +207,8 @@ public:
 
     juce::File home() const { return root.getChildFile ("home"); }
     juce::File folder() const { return root.getChildFile ("work"); }
+    // The run's private runtime folder (mode 0700), where the recorder's drag-out file lands.
+    juce::File runtimeFolder() const { return root.getChildFile ("runtime"); }
 
     const PluginFormat format;
 

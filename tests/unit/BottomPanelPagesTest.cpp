@@ -128,7 +128,7 @@ TEST (PageLayouts, LiveEditorPlacesThePagesAsDesigned)
         { "octave/transpose", &main.octTpPanel, inMain.octTp },
         { "scale slot", &main.scaleSlot, inMain.scale },
         { "restart", &main.resetPanel, inMain.restart },
-        { "recorder slot", &main.recorderSlot, inMain.recorder },
+        { "recorder", &main.recorderPanel, inMain.recorder },
         { "swing knob", &main.swingPanel.swingKnob, R (28, 3, 45, 45) },
         { "OCT", &main.octTpPanel.octaveKnob, R (28, 3, 43, 45) },
         { "TP", &main.octTpPanel.transposeKnob, R (101, 3, 43, 45) },
@@ -146,7 +146,6 @@ TEST (PageLayouts, LiveEditorPlacesThePagesAsDesigned)
     EXPECT_EQ (main.octTpPanel.getBounds().getWidth(), 172);
     EXPECT_EQ (main.resetPanel.getBounds().getWidth(), 112);
     EXPECT_EQ (main.scaleSlot.getNumChildComponents(), 0);
-    EXPECT_EQ (main.recorderSlot.getNumChildComponents(), 0);
 }
 
 // ---- page selection -----------------------------------------------------------------------------

@@ -203,13 +203,15 @@ TEST_F (RecorderTest, exportedFileReadsBackWithTempoNameAndNotes)
     EXPECT_EQ (file.getTimeFormat(), 960);
     ASSERT_EQ (file.getNumTracks(), 1);
 
+    // Tempo, the note-on at tick 0, then the track name.
     const auto& events = *file.getTrack (0);
-    ASSERT_GE (events.getNumEvents(), 2);
-    EXPECT_TRUE (events.getEventPointer (0)->message.isTrackNameEvent());
-    EXPECT_EQ (events.getEventPointer (0)->message.getTextFromTextMetaEvent(), "MidiRec");
-    EXPECT_EQ (events.getEventPointer (0)->message.getTimeStamp(), 0.0);
-    EXPECT_TRUE (events.getEventPointer (1)->message.isTempoMetaEvent());
-    EXPECT_NEAR (events.getEventPointer (1)->message.getTempoSecondsPerQuarterNote(), 0.666666, 1.0e-6);
+    ASSERT_GE (events.getNumEvents(), 3);
+    EXPECT_TRUE (events.getEventPointer (0)->message.isTempoMetaEvent());
+    EXPECT_NEAR (events.getEventPointer (0)->message.getTempoSecondsPerQuarterNote(), 0.666666, 1.0e-6);
+    EXPECT_TRUE (events.getEventPointer (1)->message.isNoteOn());
+    EXPECT_TRUE (events.getEventPointer (2)->message.isTrackNameEvent());
+    EXPECT_EQ (events.getEventPointer (2)->message.getTextFromTextMetaEvent(), "MidiRec");
+    EXPECT_EQ (events.getEventPointer (2)->message.getTimeStamp(), 0.0);
 
     using Note = std::tuple<double, int, bool>;
     const std::vector<Note> expected { { 0.0, 60, true }, { 960.0, 60, false },

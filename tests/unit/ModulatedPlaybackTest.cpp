@@ -131,9 +131,17 @@ TEST (ModulatedPlayback, recordedTakeExportsWhatThePluginWrote)
 
     const auto& track = *file.getTrack (0);
     ASSERT_GE (track.getNumEvents(), 3);
-    EXPECT_EQ (track.getEventPointer (0)->message.getTextFromTextMetaEvent(), "MidiRec");
-    EXPECT_TRUE (track.getEventPointer (1)->message.isTempoMetaEvent());
-    EXPECT_DOUBLE_EQ (track.getEventPointer (1)->message.getTempoSecondsPerQuarterNote(), 0.5);
+    EXPECT_TRUE (track.getEventPointer (0)->message.isTempoMetaEvent());
+    EXPECT_DOUBLE_EQ (track.getEventPointer (0)->message.getTempoSecondsPerQuarterNote(), 0.5);
+
+    // The track name follows every event at tick 0.
+    int name = 0;
+    while (name < track.getNumEvents() && ! track.getEventPointer (name)->message.isTrackNameEvent())
+        ++name;
+    ASSERT_LT (name, track.getNumEvents() - 1);
+    EXPECT_EQ (track.getEventPointer (name)->message.getTextFromTextMetaEvent(), "MidiRec");
+    EXPECT_EQ (track.getEventPointer (name)->message.getTimeStamp(), 0.0);
+    EXPECT_GT (track.getEventPointer (name + 1)->message.getTimeStamp(), 0.0);
 
     // What the plug-in wrote in the first bar, note-ons only before the last 0.0055 bar.
     std::vector<std::pair<double, juce::MidiMessage>> expected;

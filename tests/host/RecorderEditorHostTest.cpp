@@ -1,0 +1,134 @@
+// The MIDI recorder through the built plug-in with its editor open under this process's X server:
+// the user arms it, the host plays, and pressing the drag item writes the take as "file.mid" in
+// the run's private runtime folder. The press also starts the platform's drag, which ends on the
+// editor's own window at the release; where the drop lands is not followed here.
+#include "support/EditorHost.h"
+
+namespace
+{
+// At the editor's base size (1000 x 398): the centres of the rec button and of slot 0's item.
+const char* const recButton = "896 360";
+const char* const dragItem = "975 360";
+
+constexpr double ticksPerSample = 960.0 / 24000.0;   // 120 BPM at 48 kHz
+constexpr double endTick = 0.9997 * 3840.0 + 3840.0;        // of a two-bar take
+constexpr double lastNoteOnTick = 0.9945 * 3840.0 + 3840.0;
+constexpr double closingTick = 7668.0;                       // open notes end 10 ticks before the end
+
+::testing::AssertionResult ran (const EditorReport& report)
+{
+    if (report.succeeded())
+        return ::testing::AssertionSuccess();
+
+    return ::testing::AssertionFailure() << "exit code " << report.exitCode << "; the test host printed:\n"
+                                         << report.output;
+}
+
+struct Note
+{
+    double tick;
+    int number;
+    bool on;
+};
+
+// What a two-bar take must hold of the events the plug-in wrote from the transport's start.
+std::vector<Note> expectedTake (const std::vector<TimedMidiEvent>& written)
+{
+    std::vector<Note> notes;
+    std::map<int, bool> open;
+
+    for (const auto& e : written)
+    {
+        const double tick = (double) e.samplePosition * ticksPerSample;
+        if (tick >= endTick || (e.message.isNoteOn() && tick >= lastNoteOnTick) || ! e.message.isNoteOnOrOff())
+            continue;
+
+        notes.push_back ({ tick, e.message.getNoteNumber(), e.message.isNoteOn() });
+        open[e.message.getNoteNumber()] = e.message.isNoteOn();
+    }
+
+    for (const auto& [number, isOpen] : open)
+        if (isOpen)
+            notes.push_back ({ closingTick, number, false });
+
+    return notes;
+}
+
+std::unique_ptr<juce::MidiFile> readMidiFile (const juce::File& file)
+{
+    juce::FileInputStream in (file);
+    auto midi = std::make_unique<juce::MidiFile>();
+    return in.openedOk() && midi->readFrom (in) ? std::move (midi) : nullptr;
+}
+
+// A chunk of the plug-in's default state with the take length set.
+void writeChunkWithLength (const EditorHostRun& host, int bars, const juce::String& name)
+{
+    ASSERT_TRUE (ran (host.run ("save-chunk default.chunk")));
+    auto document = readChunkDocument (host.file ("default.chunk"));
+    ASSERT_NE (document, nullptr);
+    auto* other = document->getChildByName ("param")->getChildByName ("otherparams");
+    ASSERT_NE (other, nullptr);
+    other->setAttribute ("p0_recleng", bars);
+    writeChunkDocument (*document, host.file (name));
+}
+} // namespace
+
+TEST (RecorderEditorHost, ArmedTwoBarTakeDragsOutAsTheNotesThePluginWrote)
+{
+    EditorHostRun host (PluginFormat::vst3);
+    writeChunkWithLength (host, 2, "two-bars.chunk");
+
+    // Steps: 1 load, 2 wait, 3 click rec, 4 wait, 5 play, 6 stop, 7 wait, 8 press the item, 9 wait.
+    const auto report = host.run (juce::String ("load-chunk two-bars.chunk wait 1300 click ") + recButton
+                                  + " wait 200 play 3 play 1 stopped wait 1500 click " + dragItem + " wait 300");
+    ASSERT_TRUE (ran (report));
+    EXPECT_EQ (report.last ("click")["handled"], "plugin");
+
+    const auto file = host.runtimeFolder().getChildFile ("file.mid");
+    ASSERT_TRUE (file.existsAsFile()) << report.output;
+
+    // Header as written: format 1, one track, 960 ticks per quarter note.
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (file.loadFileAsData (bytes));
+    const juce::uint8 header[] = { 'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0x03, 0xc0, 'M', 'T', 'r', 'k' };
+    ASSERT_GE (bytes.getSize(), sizeof (header));
+    EXPECT_EQ (std::memcmp (bytes.getData(), header, sizeof (header)), 0);
+
+    const auto midi = readMidiFile (file);
+    ASSERT_NE (midi, nullptr);
+    ASSERT_EQ (midi->getNumTracks(), 1);
+    const auto& track = *midi->getTrack (0);
+    ASSERT_GT (track.getNumEvents(), 2);
+    EXPECT_TRUE (track.getEventPointer (0)->message.isTempoMetaEvent());
+    EXPECT_DOUBLE_EQ (track.getEventPointer (0)->message.getTempoSecondsPerQuarterNote(), 0.5);
+
+    std::vector<Note> recorded;
+    for (const auto* holder : track)
+        if (holder->message.isNoteOnOrOff())
+            recorded.push_back ({ holder->message.getTimeStamp(), holder->message.getNoteNumber(),
+                                  holder->message.isNoteOn() });
+
+    const auto expected = expectedTake (report.events (1, 5));
+    ASSERT_FALSE (expected.empty());
+    ASSERT_EQ (recorded.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_NEAR (recorded[i].tick, expected[i].tick, 1.0) << i;
+        EXPECT_EQ (recorded[i].number, expected[i].number) << i;
+        EXPECT_EQ (recorded[i].on, expected[i].on) << i;
+    }
+}
+
+TEST (RecorderEditorHost, TakeWithoutNotesLeavesTheItemHidden)
+{
+    EditorHostRun host (PluginFormat::vst3);
+    writeChunkWithLength (host, 1, "one-bar.chunk");
+
+    // Muted, the take holds only its tempo: no data, so there is no item to press.
+    const auto report = host.run (juce::String ("load-chunk one-bar.chunk param \"Midi Mute\" 1 wait 1300 click ")
+                                  + recButton + " wait 200 play 2 play 1 stopped wait 1500 click " + dragItem
+                                  + " wait 300");
+    ASSERT_TRUE (ran (report));
+    EXPECT_FALSE (host.runtimeFolder().getChildFile ("file.mid").exists());
+}
