@@ -31,7 +31,8 @@ constexpr int maxBars = 128;
 
 // A stored length the box cannot show is brought into its range, keeping the take length it
 // already gave: text that is no number becomes the default 1, lengths below 0 become 1 and above
-// 128 become 128, as the recorder reads them. 0 stays: it stands for the longest take.
+// 128 become 128, as the recorder reads them; 0, which the recorder reads as the longest take,
+// becomes 128 (the box would otherwise show 1 for it).
 void repairStoredLength (juce::ValueTree otherParams)
 {
     if (! otherParams.hasProperty (lengthKey))
@@ -41,7 +42,7 @@ void repairStoredLength (juce::ValueTree otherParams)
     const auto text = stored.toString().trim();
     const bool numeric = ! stored.isString() || (text.isNotEmpty() && text.containsOnly ("+-.0123456789eE"));
     const int bars = numeric ? (int) (double) stored : 1;
-    const int repaired = bars == 0 ? 0 : juce::jlimit (1, maxBars, bars);
+    const int repaired = bars == 0 ? maxBars : juce::jlimit (1, maxBars, bars);
 
     if (! numeric || (double) repaired != (double) stored)
         state::setTreeProperty (otherParams, lengthKey, repaired);
@@ -173,7 +174,7 @@ void RecPanel::setupLengthBox()
     lengthBox.setTextBoxIsEditable (true);
 
     // Created with the length the model and the state start with, so box and take agree; a
-    // stored 0 keeps meaning the longest take.
+    // stored 0 (the longest take) is kept as 128.
     const auto otherParams = recorderKeysOf (paramTree);
     repairStoredLength (otherParams);
     bindSliderToProperty (otherParams, lengthKey, 1.0f, { 1.0, (double) maxBars, 1.0 }, lengthBox);

@@ -181,10 +181,11 @@ TEST (PageSelection, ClicksShowTheirPagesAfterwardsAndARepeatedClickChangesNothi
                               Step { 2, 2.0, 2, -1 }, Step { 0, 0.0, 0, 0 } })
     {
         bottom.getPageSelector().pageButtons[(size_t) step.button].triggerClick();
-        pumpMessages (20);
+        // Timers run late on a busy machine: wait for what they do.
+        pumpUntil ([&] { return storedPage (*session.processor) == step.stored; });
         EXPECT_EQ (storedPage (*session.processor), step.stored) << "button " << step.button;
 
-        pumpMessages (150);
+        pumpUntil ([&] { return bottom.getCurrentPage() == step.page && visiblePage (bottom) == step.shown; });
         EXPECT_EQ (bottom.getCurrentPage(), step.page) << "button " << step.button;
         EXPECT_EQ (visiblePage (bottom), step.shown) << "button " << step.button;
 

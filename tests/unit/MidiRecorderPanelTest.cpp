@@ -200,7 +200,7 @@ TEST_P (RecLength, StoredLengthIsKeptOrBroughtIntoRange)
 const LengthCase lengthCases[] = {
     { "no otherparams child: made with length 1", juce::var::undefined(), 1.0 },
     { "missing key is created as 1", juce::var(), 1.0 },
-    { "stored 0 keeps meaning the longest take", 0, 0.0 },
+    { "stored 0 is the longest take: shown and kept as 128", 0, 128.0 },
     { "negative length becomes the one bar it gave", -5, 1.0 },
     { "too long is limited to 128", 1000, 128.0 },
     { "text is no length: the default", "abc", 1.0 },
