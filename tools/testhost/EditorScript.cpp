@@ -1,7 +1,7 @@
 #include "testhost/EditorScript.h"
 
 #include "testhost/ReportLine.h"
-#include "testhost/XTestInput.h"
+#include "testhost/EditorDesktop.h"
 
 namespace
 {
@@ -83,7 +83,7 @@ bool isExtra (const juce::String& word, Extras extras)
 bool checkKeyNames (const EditorStep& step, juce::String& error)
 {
     for (const auto& name : juce::StringArray::fromTokens (step.arguments[0], "+", {}))
-        if (! XTestInput::isKnownKey (name))
+        if (! EditorDesktop::isKnownKey (name))
         {
             error = "unknown key name '" + name + "'";
             return false;
