@@ -381,20 +381,30 @@ stop_servers() {
 
 # A private X server for every wine run and the Linux editor runs: wine draws the editors on it,
 # and wine's desktop process, which the first run starts, must find the same display each time.
+# Its number is taken from a high range: JUCE programs without $DISPLAY connect to :0, and they
+# must not find (and lose) this one.
 start_xvfb() {
-    rm -f "$work/xvfb.display"
-    Xvfb -displayfd 5 -screen 0 2048x1024x24 -nolisten tcp -noreset 5> "$work/xvfb.display" > "$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local tries
-    for tries in $(seq 100); do
-        [ -s "$work/xvfb.display" ] && break
-        sleep 0.1
+    local attempt number tries
+    for attempt in $(seq 0 49); do
+        number=$(( 100 + ($$ + attempt) % 900 ))
+        rm -f "$work/xvfb.display"
+        # The server writes its number once it takes connections, or ends when the number is taken.
+        Xvfb ":$number" -displayfd 5 -screen 0 2048x1024x24 -nolisten tcp -noreset \
+            5> "$work/xvfb.display" > "$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for tries in $(seq 100); do
+            if [ -s "$work/xvfb.display" ]; then
+                export DISPLAY=":$number"
+                return
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    if [ ! -s "$work/xvfb.display" ]; then
-        echo "Xvfb did not start (scripts/install-deps.sh installs it): $(cat "$work/xvfb.log")" >&2
-        exit 1
-    fi
-    export DISPLAY=":$(head -n 1 "$work/xvfb.display")"
+    echo "Xvfb did not start (scripts/install-deps.sh installs it): $(cat "$work/xvfb.log")" >&2
+    exit 1
 }
 
 # Wine must not offer to install Mono or Gecko.
