@@ -260,18 +260,22 @@ check_editor() {
 }
 
 # Two editors of two instances (the VST3 and the VST2) in one Windows host process, closed in the
-# order they opened and then in the other order.
+# order they opened and then in the other order; after each first close the editor left open still
+# draws and takes a click on MUTE.
 check_two_editors() {
     local arch="$1" vst3="$2" vst2="$3" name="$1-two-editors"
     store_scale "$arch" ""
     if ! (cd "$work" && run_wine "$arch" editor "$vst3" wait 200 settle use 2 "$vst2" settle \
-            use 1 close use 2 close use 1 open settle use 2 open settle use 2 close use 1 close \
+            use 1 close use 2 settle click 16 15 wait 100 params close \
+            use 1 open settle use 2 open settle use 2 close use 1 settle click 16 15 wait 100 params close \
             > "$name.out" 2> "$name.err") || ! grep -q '^done ' "$work/$name.out"; then
         fail "$name: two editors in one process failed or hung: $(grep '^error ' "$work/$name.out" | head -n 1) (see $work/$name.out)"
-    elif [ "$(grep -c '^settle ' "$work/$name.out")" = 4 ] && [ "$(grep -c '^close ' "$work/$name.out")" = 4 ]; then
-        pass "$name: the VST3's and the VST2's editors in one process drew and closed in either order"
+    elif [ "$(grep -c '^settle ' "$work/$name.out")" = 6 ] && [ "$(grep -c '^close ' "$work/$name.out")" = 4 ] \
+            && grep -q '^param instance=1 .*name="Midi Mute" value=1\.0' "$work/$name.out" \
+            && grep -q '^param instance=2 .*name="Midi Mute" value=1\.0' "$work/$name.out"; then
+        pass "$name: the VST3's and the VST2's editors in one process closed in either order; the one left open drew and took a click"
     else
-        fail "$name: not every editor drew and closed (see $work/$name.out)"
+        fail "$name: not every editor drew, took its click and closed (see $work/$name.out)"
     fi
 }
 
