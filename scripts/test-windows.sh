@@ -226,7 +226,8 @@ compare_shot() {
 park=(1600 900)
 
 # The editor at a stored scale: its size, a click on MUTE (16,15 at scale 1) switching "Midi
-# Mute" on, the shots before and after against Linux, and a clean close and unload.
+# Mute" on, the MIDI written before and after, the shots before and after against Linux, and a
+# clean close and unload.
 check_editor() {
     local arch="$1" label="$2" windows_plugin="$3" linux_plugin="$4" scale="$5" expected_size="$6"
     local name="$arch-$label-editor-$scale" mute_x mute_y
@@ -235,8 +236,8 @@ check_editor() {
 
     store_scale "$arch" "$([ "$scale" = 1 ] || echo "$scale")"
     if ! run_editors "$arch" "$name" "$windows_plugin" "$linux_plugin" \
-            move "${park[@]}" wait 300 settle shot "$name-%os%.png" click "$mute_x" "$mute_y" wait 100 settle \
-            params shot "$name-mute-%os%.png" move "${park[@]}" close; then
+            move "${park[@]}" wait 300 settle shot "$name-%os%.png" play 1 click "$mute_x" "$mute_y" wait 100 \
+            settle params play 1 shot "$name-mute-%os%.png" move "${park[@]}" close; then
         return
     fi
     pass "$name: the editor opened, closed and the plug-in unloaded without a crash or a hang"
@@ -253,6 +254,18 @@ check_editor() {
         pass "$name: a click on MUTE at $mute_x,$mute_y sets Midi Mute"
     else
         fail "$name: a click on MUTE at $mute_x,$mute_y left Midi Mute at $(sed -n 's/^param .*name="Midi Mute" value=\([^ ]*\).*/\1/p' "$work/$name-windows.out")"
+    fi
+
+    # A bar of the default pattern before the click, none after it.
+    local events
+    events="$(grep -c '^event ' "$work/$name-windows.out" || true)"
+    if diff <(grep '^event \|^play ' "$work/$name-linux.out") <(grep '^event \|^play ' "$work/$name-windows.out") \
+            > "$work/$name-events.diff" && [ "$events" -gt 0 ] \
+            && grep '^play ' "$work/$name-windows.out" | tail -n 1 | grep -q ' events=0 '; then
+        pass "$name: with the editor open the plug-in writes the Linux build's $events MIDI events, and none once muted"
+    else
+        fail "$name: the MIDI written with the editor open differs from the Linux build's or goes on after MUTE:"
+        head -n 10 "$work/$name-events.diff"
     fi
 
     compare_shot "$name" "$name" "$scale"
