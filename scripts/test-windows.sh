@@ -3,7 +3,11 @@
 # build in build/ (scripts/test.sh):
 #   - exports of each binary and imports limited to Windows system DLLs (objdump);
 #   - under wine, through the Windows test host: identity, the 17 parameters, and the MIDI events
-#     of the default pattern (4 bars at 120 BPM) at the same sample positions as on Linux.
+#     of the default pattern (4 bars at 120 BPM) at the same sample positions as on Linux;
+#   - the editors under wine on a private X server (Xvfb): the size at the default scale and at a
+#     stored scale of 1.5, a click on MUTE, closing and unloading, the screenshots against the
+#     Linux editor's on the same server (ShotComparison.h), two editors in one process, and
+#     settings that cannot be used.
 #
 #   scripts/test-windows.sh [x64|x86|all]     (default: x64)
 #
@@ -160,6 +164,193 @@ check_render() {
     fi
 }
 
+# The settings file of the Windows plug-in under wine (in the application-data folder of wine's
+# user) and of the Linux plug-in (under the private home folder of the Linux runs).
+windows_appdata() {
+    echo "$work/wine-$1/drive_c/users/$(id -un)/AppData/Roaming"
+}
+linux_home="$work/linux-home"
+settings_files() {
+    echo "$(windows_appdata "$1")/Norquill/NQ-KELVO free.ini"
+    echo "$linux_home/.config/Norquill/NQ-KELVO free.ini"
+}
+
+# Writes the stored window scale into both settings files, as a user's earlier session would have
+# left it; no scale removes them (the plug-in's defaults).
+store_scale() {
+    local arch="$1" scale="$2" file
+    while IFS= read -r file; do
+        rm -f "$file"
+        if [ -n "$scale" ]; then
+            mkdir -p "$(dirname "$file")"
+            printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n  <VALUE name="window_scalefactor" val="%s"/>\n</PROPERTIES>\n' \
+                "$scale" > "$file"
+        fi
+    done < <(settings_files "$arch")
+}
+
+# Runs the editor mode on both builds with the same script, in $work (where the shots land); "%os%"
+# in a word becomes "linux" or "windows", and the reports are NAME-linux.out and NAME-windows.out.
+# Fails (and says why) when the Windows run does not end well.
+run_editors() {
+    local arch="$1" name="$2" windows_plugin="$3" linux_plugin="$4"
+    shift 4
+    (cd "$work" && env -u XDG_CONFIG_HOME HOME="$linux_home" "$linux_host" editor "$linux_plugin" "${@//%os%/linux}" \
+        > "$name-linux.out" 2> "$name-linux.err") || true
+    if (cd "$work" && run_wine "$arch" editor "$windows_plugin" "${@//%os%/windows}" \
+            > "$name-windows.out" 2> "$name-windows.err") && grep -q '^done ' "$work/$name-windows.out"; then
+        return 0
+    fi
+    fail "$name: the Windows editor run failed or hung: $(grep '^error ' "$work/$name-windows.out" | head -n 1) (see $work/$name-windows.out)"
+    return 1
+}
+
+# The width and height of the first line of a kind ("open", "size") in a report.
+reported_size() {
+    sed -n "s/^$1 .* width=\\([0-9]*\\) height=\\([0-9]*\\).*/\\1x\\2/p" "$2" | head -n 1
+}
+
+compare_shot() {
+    local name="$1" shot="$2" scale="$3"
+    if "$linux_host" compare-shots "$work/$shot-linux.png" "$work/$shot-windows.png" --scale "$scale" \
+            > "$work/$shot.compare" 2>&1; then
+        pass "$name: $shot.png matches the Linux editor's ($(tail -n 1 "$work/$shot.compare"))"
+    else
+        fail "$name: $shot.png differs from the Linux editor's:"
+        head -n 10 "$work/$shot.compare"
+    fi
+}
+
+# All runs share the X server's pointer: each run's first and last step park it where no editor
+# is, so that no run starts with an editor under it.
+park=(1600 900)
+
+# The editor at a stored scale: its size, a click on MUTE (16,15 at scale 1) switching "Midi
+# Mute" on, the MIDI written before and after, the shots before and after against Linux, and a
+# clean close and unload.
+check_editor() {
+    local arch="$1" label="$2" windows_plugin="$3" linux_plugin="$4" scale="$5" expected_size="$6"
+    local name="$arch-$label-editor-$scale" mute_x mute_y
+    mute_x="$(awk -v s="$scale" 'BEGIN { printf "%d", 16 * s }')"
+    mute_y="$(awk -v s="$scale" 'BEGIN { printf "%d", 15 * s }')"
+
+    store_scale "$arch" "$([ "$scale" = 1 ] || echo "$scale")"
+    if ! run_editors "$arch" "$name" "$windows_plugin" "$linux_plugin" \
+            move "${park[@]}" wait 300 settle shot "$name-%os%.png" play 1 click "$mute_x" "$mute_y" wait 100 \
+            settle params play 1 shot "$name-mute-%os%.png" move "${park[@]}" close; then
+        return
+    fi
+    pass "$name: the editor opened, closed and the plug-in unloaded without a crash or a hang"
+
+    local size
+    size="$(reported_size open "$work/$name-windows.out")"
+    if [ "$size" = "$expected_size" ]; then
+        pass "$name: the editor opens at $size"
+    else
+        fail "$name: the editor opens at $size, expected $expected_size"
+    fi
+
+    if grep -q '^param .*name="Midi Mute" value=1\.0' "$work/$name-windows.out"; then
+        pass "$name: a click on MUTE at $mute_x,$mute_y sets Midi Mute"
+    else
+        fail "$name: a click on MUTE at $mute_x,$mute_y left Midi Mute at $(sed -n 's/^param .*name="Midi Mute" value=\([^ ]*\).*/\1/p' "$work/$name-windows.out")"
+    fi
+
+    # A bar of the default pattern before the click, none after it.
+    local events
+    events="$(grep -c '^event ' "$work/$name-windows.out" || true)"
+    if diff <(grep '^event \|^play ' "$work/$name-linux.out") <(grep '^event \|^play ' "$work/$name-windows.out") \
+            > "$work/$name-events.diff" && [ "$events" -gt 0 ] \
+            && grep '^play ' "$work/$name-windows.out" | tail -n 1 | grep -q ' events=0 '; then
+        pass "$name: with the editor open the plug-in writes the Linux build's $events MIDI events, and none once muted"
+    else
+        fail "$name: the MIDI written with the editor open differs from the Linux build's or goes on after MUTE:"
+        head -n 10 "$work/$name-events.diff"
+    fi
+
+    compare_shot "$name" "$name" "$scale"
+    compare_shot "$name" "$name-mute" "$scale"
+}
+
+# Two editors of two instances (the VST3 and the VST2) in one Windows host process, closed in the
+# order they opened and then in the other order; after each first close the editor left open still
+# draws and takes a click on MUTE.
+check_two_editors() {
+    local arch="$1" vst3="$2" vst2="$3" name="$1-two-editors"
+    store_scale "$arch" ""
+    if ! (cd "$work" && run_wine "$arch" editor "$vst3" wait 200 settle use 2 "$vst2" settle \
+            use 1 close use 2 settle click 16 15 wait 100 params close \
+            use 1 open settle use 2 open settle use 2 close use 1 settle click 16 15 wait 100 params close \
+            > "$name.out" 2> "$name.err") || ! grep -q '^done ' "$work/$name.out"; then
+        fail "$name: two editors in one process failed or hung: $(grep '^error ' "$work/$name.out" | head -n 1) (see $work/$name.out)"
+    elif [ "$(grep -c '^settle ' "$work/$name.out")" = 6 ] && [ "$(grep -c '^close ' "$work/$name.out")" = 4 ] \
+            && grep -q '^param instance=1 .*name="Midi Mute" value=1\.0' "$work/$name.out" \
+            && grep -q '^param instance=2 .*name="Midi Mute" value=1\.0' "$work/$name.out"; then
+        pass "$name: the VST3's and the VST2's editors in one process closed in either order; the one left open drew and took a click"
+    else
+        fail "$name: not every editor drew, took its click and closed (see $work/$name.out)"
+    fi
+}
+
+# Whether two sizes WIDTHxHEIGHT are the same; a VST3 host fits the height to the editor's fixed
+# ratio and may round it either way.
+same_size() {
+    local label="$1" a="$2" b="$3"
+    [ "$label" = vst3 ] || { [ "$a" = "$b" ]; return; }
+    [ "${a%x*}" = "${b%x*}" ] && [ $(( ${a#*x} - ${b#*x} )) -ge -1 ] && [ $(( ${a#*x} - ${b#*x} )) -le 1 ]
+}
+
+# Settings the plug-in cannot use: a scale that is no number, and an application-data folder that
+# cannot be made (a file stands in its place). The editor opens as the Linux one does with the
+# same file (the default size when there is no folder) and closes cleanly.
+check_unusable_settings() {
+    local arch="$1" label="$2" windows_plugin="$3" linux_plugin="$4"
+    local name="$arch-$label-garbage-scale" linux_size windows_size
+
+    store_scale "$arch" "garbage"
+    # The size once the plug-in has applied its limits (a VST3 host may report the stored size
+    # at the opening, before its size negotiation).
+    if run_editors "$arch" "$name" "$windows_plugin" "$linux_plugin" wait 200 settle size close; then
+        linux_size="$(reported_size size "$work/$name-linux.out")"
+        windows_size="$(reported_size size "$work/$name-windows.out")"
+        if [ -n "$windows_size" ] && same_size "$label" "$windows_size" "$linux_size"; then
+            pass "$name: a settings file with a garbage scale shows the editor at $windows_size, as on Linux"
+        else
+            fail "$name: a settings file with a garbage scale shows the editor at $windows_size, on Linux at $linux_size"
+        fi
+    fi
+
+    name="$arch-$label-no-appdata"
+    local appdata
+    appdata="$(windows_appdata "$arch")"
+    store_scale "$arch" ""
+    mv "$appdata" "$appdata.kept"
+    touch "$appdata"
+    if (cd "$work" && run_wine "$arch" editor "$windows_plugin" wait 200 settle close > "$name.out" 2> "$name.err") \
+            && grep -q '^done ' "$work/$name.out" && [ "$(reported_size open "$work/$name.out")" = 1000x398 ]; then
+        pass "$name: without an application-data folder the editor opens at 1000x398 and closes cleanly"
+    else
+        fail "$name: without an application-data folder the editor did not open at 1000x398 and close cleanly (see $work/$name.out)"
+    fi
+    rm -f "$appdata"
+    mv "$appdata.kept" "$appdata"
+}
+
+check_editors() {
+    local arch="$1" vst3="$2" vst2="$3" label plugin linux_plugin
+    for label in vst3 vst2; do
+        if [ "$label" = vst3 ]; then
+            plugin="$vst3"; linux_plugin="$linux_artefacts/VST3/NQ-KELVO_free(x64).vst3"
+        else
+            plugin="$vst2"; linux_plugin="$linux_artefacts/VST/NQ-KELVO_free(x64).so"
+        fi
+        check_editor "$arch" "$label" "$plugin" "$linux_plugin" 1 1000x398
+        check_editor "$arch" "$label" "$plugin" "$linux_plugin" 1.5 1500x597
+        check_unusable_settings "$arch" "$label" "$plugin" "$linux_plugin"
+    done
+    check_two_editors "$arch" "$vst3" "$vst2"
+}
+
 check_arch() {
     local arch="$1" product objdump folder exports_vst2
     case "$arch" in
@@ -187,20 +378,58 @@ check_arch() {
     check_info "$arch" vst2 "$vst2" "$linux_artefacts/VST/NQ-KELVO_free(x64).so"
     check_render "$arch" vst3 "$vst3" "$linux_artefacts/VST3/NQ-KELVO_free(x64).vst3"
     check_render "$arch" vst2 "$vst2" "$linux_artefacts/VST/NQ-KELVO_free(x64).so"
+
+    # The 32-bit editors are checked by hand (README): under qemu they would take many minutes.
+    if [ "$arch" = x64 ]; then
+        check_editors "$arch" "$vst3" "$vst2"
+    fi
 }
 
 started_prefixes=()
-stop_wineservers() {
+xvfb_pid=""
+stop_servers() {
     for prefix in "${started_prefixes[@]}"; do
         WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     done
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
 }
 
-# No display: wine must not try to open windows on one, nor offer to install Mono or Gecko.
-unset DISPLAY WAYLAND_DISPLAY
+# A private X server for every wine run and the Linux editor runs: wine draws the editors on it,
+# and wine's desktop process, which the first run starts, must find the same display each time.
+# Its number is taken from a high range: JUCE programs without $DISPLAY connect to :0, and they
+# must not find (and lose) this one.
+start_xvfb() {
+    local attempt number tries
+    for attempt in $(seq 0 49); do
+        number=$(( 100 + ($$ + attempt) % 900 ))
+        rm -f "$work/xvfb.display"
+        # The server writes its number once it takes connections, or ends when the number is taken.
+        Xvfb ":$number" -displayfd 5 -screen 0 2048x1024x24 -nolisten tcp -noreset \
+            5> "$work/xvfb.display" > "$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for tries in $(seq 100); do
+            if [ -s "$work/xvfb.display" ]; then
+                export DISPLAY=":$number"
+                return
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    echo "Xvfb did not start (scripts/install-deps.sh installs it): $(cat "$work/xvfb.log")" >&2
+    exit 1
+}
+
+# Wine must not offer to install Mono or Gecko.
+unset WAYLAND_DISPLAY
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$work"
-trap stop_wineservers EXIT
+trap stop_servers EXIT
+start_xvfb
 
 for arch in "${arches[@]}"; do
     check_arch "$arch"

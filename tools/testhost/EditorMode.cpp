@@ -127,16 +127,15 @@ int runEditorMode (const juce::StringArray& args)
     }
 
     const Watchdog watchdog (commandLine->timeoutSeconds);
-    XDisplay display;
+    const auto desktop = EditorDesktop::open (error);
 
-    if (! display.isOpen() || ! XTestInput (display).isAvailable())
+    if (desktop == nullptr)
     {
-        reportError ("cannot open the X display '" + juce::SystemStats::getEnvironmentVariable ("DISPLAY", {})
-                     + "' or it has no XTest extension");
+        reportError (error);
         return 1;
     }
 
-    EditorSession session (display, commandLine->settings);
+    EditorSession session (*desktop, commandLine->settings);
 
     if (! session.start (error))
     {

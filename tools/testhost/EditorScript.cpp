@@ -1,7 +1,7 @@
 #include "testhost/EditorScript.h"
 
 #include "testhost/ReportLine.h"
-#include "testhost/XTestInput.h"
+#include "testhost/EditorDesktop.h"
 
 namespace
 {
@@ -30,10 +30,10 @@ const StepSyntax stepSyntax[] = {
     { "scroll", "iii", Extras::none, "scroll X Y STEPS            mouse wheel there, up for positive STEPS" },
     { "key", "s", Extras::none, "key NAME                    press and release a key: an X keysym name, modifiers\n"
                                 "                            joined with '+' (key Return, key ctrl+z, key shift+Tab)" },
-    { "settle", "?i", Extras::none, "settle [MAX_MS]             make the X server ask the plug-in to draw its window again\n"
+    { "settle", "?i", Extras::none, "settle [MAX_MS]             make the desktop ask the plug-in to draw its window again\n"
                                     "                            and wait until it has and then drew nothing for 150 ms\n"
                                     "                            (at most MAX_MS, 5000; fails when it drew nothing)" },
-    { "shot", "s", Extras::none, "shot FILE.png               screenshot of the editor as the X server shows it" },
+    { "shot", "s", Extras::none, "shot FILE.png               screenshot of the editor as the screen shows it" },
     { "params", "", Extras::none, "params                      print every host parameter" },
     { "param", "sn", Extras::none, "param ID VALUE              set a host parameter to the normalised VALUE (0..1);\n"
                                    "                            ID: its index, its name or its host id" },
@@ -83,7 +83,7 @@ bool isExtra (const juce::String& word, Extras extras)
 bool checkKeyNames (const EditorStep& step, juce::String& error)
 {
     for (const auto& name : juce::StringArray::fromTokens (step.arguments[0], "+", {}))
-        if (! XTestInput::isKnownKey (name))
+        if (! EditorDesktop::isKnownKey (name))
         {
             error = "unknown key name '" + name + "'";
             return false;

@@ -1,7 +1,6 @@
 #include "testhost/EditorSession.h"
 
 #include "testhost/PluginChunk.h"
-#include "testhost/WindowCapture.h"
 
 #include <iostream>
 #include <map>
@@ -35,10 +34,17 @@ void pump (int milliseconds)
 {
     PluginRunner::pumpMessages (milliseconds);
 }
+
+bool writePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream stream (file);
+    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
+}
 } // namespace
 
-EditorSession::EditorSession (XDisplay& displayToUse, Settings settingsToUse)
-    : display (displayToUse), input (displayToUse), settings (std::move (settingsToUse))
+EditorSession::EditorSession (EditorDesktop& desktopToUse, Settings settingsToUse)
+    : desktop (desktopToUse), settings (std::move (settingsToUse))
 {
 }
 
@@ -161,14 +167,14 @@ bool EditorSession::openEditor (juce::String& error)
     }
 
     // Two instances' windows side by side on a screen wide enough.
-    const auto screen = display.getScreenArea();
+    const auto screen = desktop.getScreenArea();
     const juce::Point<int> position { (instance.number - 1) % 2 * screen.getWidth() / 2, 0 };
 
     editor->setTopLeftPosition (0, 0);
     instance.window = std::make_unique<EditorWindow> (std::move (editor), position);
 
     const auto& shown = instance.window->getEditor();
-    display.raise (instance.window->getNativeWindow());
+    desktop.raise (instance.window->getNativeWindow());
 
     report (instanceLine ("open")
                 .with ("width", juce::String (shown.getWidth()))
@@ -187,7 +193,7 @@ ReportLine EditorSession::instanceLine (const juce::String& kind) const
 
 bool EditorSession::pressKeys (const juce::StringArray& keys, juce::String& error)
 {
-    if (input.setKeys (keys, true))
+    if (desktop.setKeys (keys, true))
         return true;
 
     error = "the display has no key for one of '" + keys.joinIntoString ("+") + "'";
@@ -211,14 +217,14 @@ EditorWindow* EditorSession::openWindow (juce::String& error) const
 
 juce::Point<int> EditorSession::editorToScreen (const EditorWindow& window, juce::Point<int> editorPosition) const
 {
-    return display.getScreenPosition (window.getNativeWindow()) + editorPosition;
+    return desktop.getScreenPosition (window.getNativeWindow()) + editorPosition;
 }
 
 void EditorSession::pointTo (const EditorWindow& window, juce::Point<int> editorPosition)
 {
-    display.raise (window.getNativeWindow());
-    display.takeActivationRequests();
-    input.movePointer (editorToScreen (window, editorPosition));
+    desktop.raise (window.getNativeWindow());
+    desktop.takePressedWindows();
+    desktop.movePointer (editorToScreen (window, editorPosition));
     pump (inputGapMs);
 }
 
@@ -231,11 +237,11 @@ juce::String EditorSession::whoHandledPresses (const EditorWindow& window, int e
     {
         pump (5);
 
-        for (const auto requester : display.takeActivationRequests())
+        for (const auto requester : desktop.takePressedWindows())
         {
             if (requester == top)
                 ++byHost;
-            else if (display.isDescendant (requester, top))
+            else if (desktop.isDescendant (requester, top))
                 ++byPlugin;
             else
                 ++byOthers;
@@ -315,7 +321,7 @@ bool EditorSession::stepUse (const EditorStep& step, juce::String& error)
 
     if (auto* window = current().window.get())
     {
-        display.raise (window->getNativeWindow());
+        desktop.raise (window->getNativeWindow());
         pump (inputGapMs);
     }
 
@@ -334,7 +340,7 @@ bool EditorSession::stepSize (const EditorStep&, EditorWindow& window, juce::Str
 bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juce::String& error)
 {
     const auto at = pointArgument (step, 0);
-    const auto button = step.name == "right-click" ? XTestInput::right : XTestInput::left;
+    const auto button = step.name == "right-click" ? EditorDesktop::Button::right : EditorDesktop::Button::left;
     const int count = step.name == "double-click" ? 2 : 1;
 
     pointTo (window, at);
@@ -344,13 +350,13 @@ bool EditorSession::stepClick (const EditorStep& step, EditorWindow& window, juc
 
     for (int i = 0; i < count; ++i)
     {
-        input.setButton (button, true);
+        desktop.setButton (button, true);
         pump (inputGapMs);
-        input.setButton (button, false);
+        desktop.setButton (button, false);
         pump (inputGapMs);
     }
 
-    input.setKeys (step.extras, false);
+    desktop.setKeys (step.extras, false);
 
     report (pointLine (step.name, at).with ("handled", whoHandledPresses (window, count)));
     return true;
@@ -365,17 +371,17 @@ bool EditorSession::stepDrag (const EditorStep& step, EditorWindow& window, juce
 
     if (! pressKeys (step.extras, error))
         return false;
-    input.setButton (XTestInput::left, true);
+    desktop.setButton (EditorDesktop::Button::left, true);
     pump (inputGapMs);
 
     for (int i = 1; i <= dragMoves; ++i)
     {
-        input.movePointer (editorToScreen (window, from + (to - from) * i / dragMoves));
+        desktop.movePointer (editorToScreen (window, from + (to - from) * i / dragMoves));
         pump (inputGapMs / 2);
     }
 
-    input.setButton (XTestInput::left, false);
-    input.setKeys (step.extras, false);
+    desktop.setButton (EditorDesktop::Button::left, false);
+    desktop.setKeys (step.extras, false);
 
     report (instanceLine ("drag")
                 .with ("from", pointText (from))
@@ -400,8 +406,8 @@ bool EditorSession::stepScroll (const EditorStep& step, EditorWindow& window, ju
 
     for (int i = 0; i < std::abs (steps); ++i)
     {
-        input.setButton (steps > 0 ? XTestInput::wheelUp : XTestInput::wheelDown, true);
-        input.setButton (steps > 0 ? XTestInput::wheelUp : XTestInput::wheelDown, false);
+        desktop.setButton (steps > 0 ? EditorDesktop::Button::wheelUp : EditorDesktop::Button::wheelDown, true);
+        desktop.setButton (steps > 0 ? EditorDesktop::Button::wheelUp : EditorDesktop::Button::wheelDown, false);
         pump (inputGapMs);
     }
 
@@ -417,7 +423,7 @@ bool EditorSession::stepKey (const EditorStep& step, juce::String& error)
         return false;
 
     pump (inputGapMs);
-    input.setKeys (keys, false);
+    desktop.setKeys (keys, false);
     pump (inputGapMs);
 
     report (instanceLine ("key").with ("name", step.arguments[0]));
@@ -428,11 +434,11 @@ bool EditorSession::stepSettle (const EditorStep& step, EditorWindow& window, ju
 {
     const int maxMs = step.arguments.isEmpty() ? defaultSettleMs : step.arguments[0].getIntValue();
     const auto top = window.getNativeWindow();
-    const auto watch = display.startDrawingWatch (top);
+    const auto watch = desktop.startDrawingWatch (top);
 
     if (watch == 0)
     {
-        error = "the X server has no DAMAGE extension";
+        error = "the desktop cannot watch windows draw";
         return false;
     }
 
@@ -446,25 +452,25 @@ bool EditorSession::stepSettle (const EditorStep& step, EditorWindow& window, ju
     {
         if (! exposed)
         {
-            for (const auto inner : display.getInnermostWindows (top))
+            for (const auto inner : desktop.getInnermostWindows (top))
             {
-                display.expose (inner);
+                desktop.expose (inner);
                 exposed = true;
             }
 
-            display.takeDrawings (watch);
+            desktop.takeDrawings (watch);
         }
 
         pump (10);
 
-        if (exposed && display.takeDrawings (watch) > 0)
+        if (exposed && desktop.takeDrawings (watch) > 0)
         {
             drawn = true;
             lastDrawing = elapsed();
         }
     }
 
-    display.stopDrawingWatch (watch);
+    desktop.stopDrawingWatch (watch);
 
     if (! drawn)
     {
@@ -482,11 +488,11 @@ bool EditorSession::stepShot (const EditorStep& step, EditorWindow& window, juce
 {
     const auto& editor = window.getEditor();
     const auto area = editor.getLocalBounds().withPosition (editorToScreen (window, {}));
-    const auto image = WindowCapture::capture (display, area);
+    const auto image = desktop.capture (area);
     const auto file = fileFromScript (step.arguments[0]);
     file.getParentDirectory().createDirectory();
 
-    if (! image.isValid() || ! WindowCapture::writePng (image, file))
+    if (! image.isValid() || ! writePng (image, file))
     {
         error = "cannot take or write the screenshot " + file.getFullPathName();
         return false;

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "testhost/EditorDesktop.h"
 #include "testhost/EditorScript.h"
 #include "testhost/EditorWindow.h"
 #include "testhost/ReportLine.h"
-#include "testhost/XTestInput.h"
 
 #include <memory>
 #include <vector>
 
-// Hosts plug-in instances with their editors in real windows on the X display and runs script
-// steps on them: input through XTest, screenshots read back from the X server, host automation,
+// Hosts plug-in instances with their editors in real windows on the desktop and runs script
+// steps on them: input through the desktop's own input path, screenshots of what the screen shows, host automation,
 // state and a simulated transport. Every result is printed as a report line on stdout. Runs on
 // the message thread, which it keeps pumping while it waits. Report lines name the instance and
 // the step (from 1; 0 for loading and opening the first instance at the start).
@@ -23,7 +23,7 @@ public:
         int blockSize = 512;
     };
 
-    EditorSession (XDisplay& display, Settings settings);
+    EditorSession (EditorDesktop& desktop, Settings settings);
     ~EditorSession();
 
     // Loads the first instance and opens its editor.
@@ -90,8 +90,7 @@ private:
 
     Instance& current() const { return *instances[(size_t) currentIndex]; }
 
-    XDisplay& display;
-    XTestInput input;
+    EditorDesktop& desktop;
     Settings settings;
     std::vector<std::unique_ptr<Instance>> instances;
     int currentIndex = 0;

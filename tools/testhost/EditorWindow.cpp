@@ -19,10 +19,10 @@ EditorWindow::~EditorWindow()
     editor.reset();
 }
 
-XWindowId EditorWindow::getNativeWindow() const
+EditorDesktop::WindowId EditorWindow::getNativeWindow() const
 {
     auto* peer = getPeer();
-    return peer != nullptr ? (XWindowId) (juce::pointer_sized_uint) peer->getNativeHandle() : 0;
+    return peer != nullptr ? (EditorDesktop::WindowId) peer->getNativeHandle() : 0;
 }
 
 void EditorWindow::paint (juce::Graphics& g)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "testhost/XDisplay.h"
+#include "testhost/EditorDesktop.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// A top-level window on the X display that shows a hosted plug-in's editor at its origin, as a
+// A top-level window on the desktop that shows a hosted plug-in's editor at its origin, as a
 // host's plug-in window does (without a title bar). The window follows the editor's size as the
 // plug-in resizes it.
 class EditorWindow : public juce::Component, private juce::ComponentListener
@@ -14,7 +14,7 @@ public:
     ~EditorWindow() override;
 
     juce::AudioProcessorEditor& getEditor() const noexcept { return *editor; }
-    XWindowId getNativeWindow() const;
+    EditorDesktop::WindowId getNativeWindow() const;
 
     void paint (juce::Graphics& g) override;
 

@@ -7,10 +7,12 @@
 //
 // --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
 //
-//   nq_testhost editor PLUGIN [options] [STEP...]     (see EditorMode.h; needs an X display)
+//   nq_testhost editor PLUGIN [options] [STEP...]     (see EditorMode.h; needs a display)
+//   nq_testhost compare-shots REFERENCE.png SHOT.png [--scale S]   (see ShotComparison.h)
 
 #include "testhost/EditorMode.h"
 #include "testhost/PluginRunner.h"
+#include "testhost/ShotComparison.h"
 #include "testhost/Soak.h"
 
 #include <iostream>
@@ -101,9 +103,13 @@ int main (int argc, char* argv[])
     if (! args.isEmpty() && args[0] == "editor")
         return runEditorMode (args);
 
+    if (args.size() >= 3 && args[0] == "compare-shots")
+        return ShotComparison::runCommand (args);
+
     if (args.size() < 2 || (args[0] == "render" && args.size() < 3))
     {
-        std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options] | soak PLUGIN [options]\n";
+        std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options] | soak PLUGIN [options]"
+                     " | editor PLUGIN [options] [STEP...] | compare-shots REFERENCE.png SHOT.png [--scale S]\n";
         return 2;
     }
 

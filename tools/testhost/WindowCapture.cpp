@@ -55,10 +55,3 @@ juce::Image WindowCapture::capture (XDisplay& display, juce::Rectangle<int> scre
     XDestroyImage (pixels);
     return image;
 }
-
-bool WindowCapture::writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
-}

@@ -8,6 +8,4 @@ namespace WindowCapture
 {
 // The part of `screenArea` that lies on the screen, as an RGB image; null when nothing does.
 juce::Image capture (XDisplay& display, juce::Rectangle<int> screenArea);
-
-bool writePng (const juce::Image& image, const juce::File& file);
 } // namespace WindowCapture
