@@ -150,7 +150,7 @@ TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
         const auto current = folder.getChildFile ("Current.zip");
         session.processor->setCurrentPresetFile (current.getFullPathName());
         session.mainPanel().getTopBar().saveButton.triggerClick();
-        pumpMessages (30);
+        pumpUntil ([&] { return openQuestion (*session.editor) != nullptr; });
 
         auto* question = openQuestion (*session.editor);
         ASSERT_NE (question, nullptr);
@@ -158,7 +158,7 @@ TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
         EXPECT_EQ (question->getBounds().getHeight(), 85);
 
         (answerOverwrite ? question->overwriteButton : question->saveAsNewButton).triggerClick();
-        pumpMessages (30);
+        pumpUntil ([&] { return openQuestion (*session.editor) == nullptr; });
 
         // "Overwrite" saves over the current preset; "Save as new" opens the save-as dialog.
         EXPECT_EQ (current.existsAsFile(), answerOverwrite);
@@ -174,8 +174,7 @@ TEST (TopBar, ClosingTheEditorWithTheQuestionOpenIsClean)
 {
     EditorSession session;
     session.mainPanel().getTopBar().saveButton.triggerClick();
-    pumpMessages (30);
-    ASSERT_NE (openQuestion (*session.editor), nullptr);
+    ASSERT_TRUE (pumpUntil ([&] { return openQuestion (*session.editor) != nullptr; }));
 
     session.close();
     pumpMessages (100);
