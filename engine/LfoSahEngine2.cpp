@@ -257,9 +257,10 @@ void LfoSahEngine2::renderUnitModulation (const juce::dsp::AudioBlock<float>& so
     const float smoothing = modulation.knob (record.ksm);
     const float level = modulation.knob (record.klv);
 
-    // The ramp stays for the whole block: deferred samples are computed from it when read.
+    // The ramp stays for the whole block: deferred samples are computed from it when read. The
+    // sample-and-hold follows the phase alone.
     float* ramp = workBlock.getWritePointer (0) + chunkStart;
-    renderPhaseRamp (ramp, n);
+    renderPhaseRamp (mode == ModulatorRecord::sampleAndHoldMode ? nullptr : ramp, n);
     replaceChunk (chunkStart, n, channel);
 
     if (mode == ModulatorRecord::lfoMode || mode == ModulatorRecord::probabilityMode)
@@ -301,7 +302,9 @@ void LfoSahEngine2::renderPhaseRamp (float* ramp, int n) noexcept
         for (int i = 0; i < n; ++i)
         {
             phase = wrapPhase (phase + phaseIncrement);
-            ramp[i] = wrapPhase (phase + phaseOffset);
+
+            if (ramp != nullptr)
+                ramp[i] = wrapPhase (phase + phaseOffset);
         }
 
         return;
@@ -311,10 +314,18 @@ void LfoSahEngine2::renderPhaseRamp (float* ramp, int n) noexcept
     float p = phase;
     const float increment = phaseIncrement, offset = phaseOffset;
 
-    for (int i = 0; i < n; ++i)
+    if (ramp == nullptr)
     {
-        p = wrapSumOfUnitPhases (p + increment);
-        ramp[i] = wrapSumOfUnitPhases (p + offset);
+        for (int i = 0; i < n; ++i)
+            p = wrapSumOfUnitPhases (p + increment);
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            p = wrapSumOfUnitPhases (p + increment);
+            ramp[i] = wrapSumOfUnitPhases (p + offset);
+        }
     }
 
     phase = p;
@@ -367,7 +378,7 @@ void LfoSahEngine2::renderDeferredChunkNow (const DeferredChunk& chunk, const fl
     renderShape (chunk.redrawShape, redraw, y + chunk.redrawAt, n - chunk.redrawAt);
 }
 
-float LfoSahEngine2::shaped (const OutputShaping& shaping, float v) const noexcept
+forcedinline float LfoSahEngine2::shaped (const OutputShaping& shaping, float v) const noexcept
 {
     if (shaping.invert)          v = 1.0f - v;
     if (shaping.square)          v = v * v;
@@ -376,7 +387,7 @@ float LfoSahEngine2::shaped (const OutputShaping& shaping, float v) const noexce
     return v;
 }
 
-float LfoSahEngine2::limited (const OutputShaping& shaping, float v) noexcept
+forcedinline float LfoSahEngine2::limited (const OutputShaping& shaping, float v) noexcept
 {
     const float low = shaping.bipolar ? -0.5f : 0.0f;
     if (shaping.bipolar)        v -= 0.5f;

@@ -124,6 +124,7 @@ private:
     void updateRate (const ModulatorRecord& record, const KnobModulation& modulation);
     float syncedRate (const ModulatorRecord& record, const KnobModulation* modulation) noexcept;
     float freeRate (const ModulatorRecord& record, const KnobModulation* modulation) const noexcept;
+    // Advances the phase over n samples, writing the offset phase of each into `ramp` unless null.
     void renderPhaseRamp (float* ramp, int n) noexcept;
 
     void renderShape (int shape, const float* ramp, float* y, int n) const noexcept;
