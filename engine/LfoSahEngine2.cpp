@@ -20,9 +20,23 @@ constexpr float maxPhaseOffset = 0.9999f;
 constexpr double rateRampSeconds = 0.0003;     // the rate ramp advances one step per chunk
 constexpr double sahRampSeconds = 0.001;
 constexpr float heldMonitorJitter = 0.0000001f;
+constexpr int sawShape = 2;
+constexpr int squareShape = 5;
 
 // The shape tables are built from these curves of the curve library, one per waveform.
 constexpr std::array<int, LfoSahEngine2::numShapes> shapeCurves { 0, 2, 6, 7, 12, 15, 19, 20 };
+
+// Where the square of a chunk's n samples turns, from a callable giving the phase of each sample.
+template <typename Ramp>
+LfoSahEngine2::SquareEdge squareEdgeOf (const Ramp& ramp, int n) noexcept
+{
+    LfoSahEngine2::SquareEdge edge { ramp (0) >= 0.5f, 0 };
+
+    while (edge.turnsAt < n && (ramp (edge.turnsAt) >= 0.5f) == edge.startsHigh)
+        ++edge.turnsAt;
+
+    return edge;
+}
 
 template <typename T>
 T fractionOf (T x) noexcept { return x - std::floor (x); }
@@ -36,14 +50,17 @@ float sCurveSingle (float p) noexcept
 // Decided once per chunk: the square turns at most once within a chunk.
 void renderSquare (const float* ramp, float* y, int n) noexcept
 {
-    const bool startsHigh = ramp[0] >= 0.5f;
-    int i = 0;
+    const auto edge = squareEdgeOf ([ramp] (int j) { return ramp[j]; }, n);
 
-    for (; i < n && (ramp[i] >= 0.5f) == startsHigh; ++i)
-        y[i] = startsHigh ? 1.0f : 0.0f;
+    for (int i = 0; i < n; ++i)
+        y[i] = edge.valueAt (i);
+}
 
-    for (; i < n; ++i)
-        y[i] = startsHigh ? 0.0f : 1.0f;
+// Bits from..to-1 of a chunk's 64-bit sample mask.
+uint64_t bitsBetween (int from, int to) noexcept
+{
+    const auto below = [] (int k) { return k <= 0 ? uint64_t { 0 } : k >= 64 ? ~uint64_t { 0 } : (uint64_t { 1 } << k) - 1; };
+    return below (to) & ~below (from);
 }
 
 template <typename Shape>
@@ -75,6 +92,7 @@ void LfoSahEngine2::prepare (const juce::dsp::ProcessSpec& newSpec)
     spec = newSpec;
     workBlock.setSize (2, juce::jmax ((int) spec.maximumBlockSize, maxChunkLength));
     workBlock.clear();
+    chunkSlots.assign ((size_t) chunkIndexOf (workBlock.getNumSamples() - 1) + 1, ChunkSlot {});
 
     sampleRate = juce::jmax ((float) spec.sampleRate, 1000.0f);
     inverseSampleRate = 1.0f / sampleRate;
@@ -119,7 +137,8 @@ float LfoSahEngine2::KnobModulation::operator() (const FieldRecord<T>& field) co
 {
     const float depth1 = curves.depthCurve (nq::finiteOrZero (field.depth1.load()));
     const float depth2 = curves.depthCurve (nq::finiteOrZero (field.depth2.load()));
-    return MainEngine::sampleModulation (sources, field.source1, depth1, field.source2, depth2, blockLength, knobReadSample);
+    return MainEngine::sampleModulation (sources, field.source1, depth1, field.source2, depth2, blockLength, knobReadSample,
+                                         lazy);
 }
 
 float LfoSahEngine2::KnobModulation::knob (const FieldRecord<float>& field) const noexcept
@@ -201,30 +220,32 @@ void LfoSahEngine2::syncAfterTrigger() noexcept
 
 //==============================================================================
 void LfoSahEngine2::renderUnitModulation (const juce::dsp::AudioBlock<float>& sources, juce::dsp::AudioBlock<float>& out,
-                                          ModulatorRecord& record, bool firstChunk, int chunkLength, int blockLength)
+                                          ModulatorRecord& record, int chunkStart, int chunkLength, int blockLength)
 {
     // Floored so that hours of playing cannot wrap it round.
     holdOff = juce::jmax (holdOff - juce::jmax (chunkLength, 0), 0);
 
-    const int n = juce::jmin (chunkLength, (int) out.getNumSamples(), workBlock.getNumSamples());
+    const int n = juce::jmin (chunkLength, (int) out.getNumSamples(), workBlock.getNumSamples() - chunkStart);
 
-    if (n <= 0 || out.getNumChannels() == 0)
+    if (n <= 0 || chunkStart < 0 || out.getNumChannels() == 0)
         return;
 
     float* y = out.getChannelPointer (0);
+    float* channel = y - chunkStart;
 
     if (! record.power)
     {
+        replaceChunk (chunkStart, n, channel);
         juce::FloatVectorOperations::clear (y, n);
         return;
     }
 
-    const KnobModulation modulation { sources, *curveTables, blockLength };
+    const KnobModulation modulation { sources, *curveTables, blockLength, lazyChannels };
     updateRate (record, modulation);
 
     const int mode = record.mode;
 
-    if (mode == ModulatorRecord::lfoMode && followTransport && firstChunk && global->ppq.load() >= 0.0)
+    if (mode == ModulatorRecord::lfoMode && followTransport && chunkStart == 0 && global->ppq.load() >= 0.0)
         syncPhaseWithTransport ((float) global->ppq.load(), sync, false);
 
     const float offsetKnob = modulation.knob (record.kph);
@@ -236,16 +257,35 @@ void LfoSahEngine2::renderUnitModulation (const juce::dsp::AudioBlock<float>& so
     const float smoothing = modulation.knob (record.ksm);
     const float level = modulation.knob (record.klv);
 
-    renderPhaseRamp (n);
+    // The ramp stays for the whole block: deferred samples are computed from it when read. The
+    // sample-and-hold follows the phase alone.
+    float* ramp = workBlock.getWritePointer (0) + chunkStart;
+    renderPhaseRamp (mode == ModulatorRecord::sampleAndHoldMode ? nullptr : ramp, n);
+    replaceChunk (chunkStart, n, channel);
 
     if (mode == ModulatorRecord::lfoMode || mode == ModulatorRecord::probabilityMode)
     {
-        if (mode == ModulatorRecord::probabilityMode)
-            renderProbabilityShape (record, y, n);
-        else
-            renderShape (record.waveform, workBlock.getReadPointer (0), y, n);
+        const bool probability = mode == ModulatorRecord::probabilityMode;
+        DeferredChunk chunk;
+        chunk.start = chunkStart;
+        chunk.shaping = { record.phaseInvert, record.exponent, record.saturate, record.bipolar, 2.0f * offset - 1.0f, level };
+        chunk.shape = probability ? probabilityShape : (int) record.waveform;
+        chunk.redrawAt = probability ? updateProbabilityShape (record, ramp, n) : n;
+        chunk.redrawShape = probabilityShape;
+        chunk.redrawIncrement = inverseSampleRate * rate.getTargetValue();
+        chunk.redrawOffset = phaseOffset;
 
-        shapeOutput (record, y, n, offset, smoothing, level);
+        // Smoothing needs every sample; without it each sample stands alone.
+        if (lazyChannels != nullptr && ! (smoothing > 0.0f))
+        {
+            smooth (y, n, smoothing);   // resets the slew only
+            deferChunk (chunk, record, channel, n);
+        }
+        else
+        {
+            renderDeferredChunkNow (chunk, ramp, y, n);
+            shapeOutput (chunk.shaping, record, y, n, smoothing);
+        }
     }
     else
     {
@@ -253,17 +293,18 @@ void LfoSahEngine2::renderUnitModulation (const juce::dsp::AudioBlock<float>& so
     }
 }
 
-void LfoSahEngine2::renderPhaseRamp (int n) noexcept
+void LfoSahEngine2::renderPhaseRamp (float* ramp, int n) noexcept
 {
     phaseIncrement = rate.getNextValue() * inverseSampleRate;
-    float* ramp = workBlock.getWritePointer (0);
 
     if (! (isUnitPhase (phase) && isUnitPhase (phaseIncrement) && isUnitPhase (phaseOffset)))
     {
         for (int i = 0; i < n; ++i)
         {
             phase = wrapPhase (phase + phaseIncrement);
-            ramp[i] = wrapPhase (phase + phaseOffset);
+
+            if (ramp != nullptr)
+                ramp[i] = wrapPhase (phase + phaseOffset);
         }
 
         return;
@@ -273,96 +314,215 @@ void LfoSahEngine2::renderPhaseRamp (int n) noexcept
     float p = phase;
     const float increment = phaseIncrement, offset = phaseOffset;
 
-    for (int i = 0; i < n; ++i)
+    if (ramp == nullptr)
     {
-        p = wrapSumOfUnitPhases (p + increment);
-        ramp[i] = wrapSumOfUnitPhases (p + offset);
+        for (int i = 0; i < n; ++i)
+            p = wrapSumOfUnitPhases (p + increment);
+    }
+    else
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            p = wrapSumOfUnitPhases (p + increment);
+            ramp[i] = wrapSumOfUnitPhases (p + offset);
+        }
     }
 
     phase = p;
 }
 
-void LfoSahEngine2::renderShape (int shape, const float* ramp, float* y, int n) const noexcept
+float LfoSahEngine2::pointShape (int shape, float p) const noexcept
 {
     using namespace curveShapes;
 
     switch (shape)
     {
-        case 0: renderEach (ramp, y, n, bell); break;
-        case 1: renderEach (ramp, y, n, triangle); break;
-        case 2: juce::FloatVectorOperations::copy (y, ramp, n); break;
-        case 3: renderEach (ramp, y, n, sCurveSingle); break;
-        case 4: renderEach (ramp, y, n, zigzagUp); break;
-        case 5: renderSquare (ramp, y, n); break;
-        case 6: renderEach (ramp, y, n, threeSteps); break;
-        case 7: renderEach (ramp, y, n, fourSteps); break;
-        default:
-        {
-            const auto& table = shapeTables[(size_t) juce::jlimit (0, numShapes - 1, shape)];
-            renderEach (ramp, y, n, [&table] (float p) { return table (p); });
-            break;
-        }
+        case 0: return bell (p);
+        case 1: return triangle (p);
+        case 2: return p;
+        case 3: return sCurveSingle (p);
+        case 4: return zigzagUp (p);
+        case 6: return threeSteps (p);
+        case 7: return fourSteps (p);
+        default: return shapeTables[(size_t) juce::jlimit (0, numShapes - 1, shape)] (p);
     }
 }
 
-void LfoSahEngine2::shapeOutput (ModulatorRecord& record, float* y, int n, float offsetKnob,
-                                 float smoothing, float level) noexcept
+void LfoSahEngine2::renderShape (int shape, const float* ramp, float* y, int n) const noexcept
 {
-    const bool invert = record.phaseInvert, square = record.exponent, saturate = record.saturate;
-    const float offset = 2.0f * offsetKnob - 1.0f;
+    if (shape == squareShape)
+        renderSquare (ramp, y, n);
+    else if (shape == sawShape)
+        juce::FloatVectorOperations::copy (y, ramp, n);
+    else
+        renderEach (ramp, y, n, [this, shape] (float p) { return pointShape (shape, p); });
+}
 
+float LfoSahEngine2::redrawPhase (int j, float increment, float offset) noexcept
+{
+    return fractionOf ((float) j * increment + offset);
+}
+
+void LfoSahEngine2::renderDeferredChunkNow (const DeferredChunk& chunk, const float* ramp, float* y, int n) noexcept
+{
+    renderShape (chunk.shape, ramp, y, chunk.redrawAt);
+
+    if (chunk.redrawAt >= n)
+        return;
+
+    float* redraw = workBlock.getWritePointer (1);
+
+    for (int j = 0; j < n - chunk.redrawAt; ++j)
+        redraw[j] = redrawPhase (j, chunk.redrawIncrement, chunk.redrawOffset);
+
+    renderShape (chunk.redrawShape, redraw, y + chunk.redrawAt, n - chunk.redrawAt);
+}
+
+forcedinline float LfoSahEngine2::shaped (const OutputShaping& shaping, float v) const noexcept
+{
+    if (shaping.invert)          v = 1.0f - v;
+    if (shaping.square)          v = v * v;
+    if (shaping.saturate)        v = saturationTable (juce::jlimit (-1.0f, 1.0f, v));
+    if (shaping.offset != 0.0f)  v += shaping.offset;
+    return v;
+}
+
+forcedinline float LfoSahEngine2::limited (const OutputShaping& shaping, float v) noexcept
+{
+    const float low = shaping.bipolar ? -0.5f : 0.0f;
+    if (shaping.bipolar)        v -= 0.5f;
+    if (shaping.level != 1.0f)  v *= shaping.level;
+    return juce::jlimit (low, low + 1.0f, v);
+}
+
+void LfoSahEngine2::shapeOutput (const OutputShaping& shaping, ModulatorRecord& record, float* y, int n,
+                                 float smoothing) noexcept
+{
     for (int i = 0; i < n; ++i)
-    {
-        float v = y[i];
-        if (invert)       v = 1.0f - v;
-        if (square)       v = v * v;
-        if (saturate)     v = saturationTable (juce::jlimit (-1.0f, 1.0f, v));
-        if (offset != 0.0f) v += offset;
-        y[i] = v;
-    }
+        y[i] = shaped (shaping, y[i]);
 
     smooth (y, n, smoothing);
 
-    const bool bipolar = record.bipolar;
-    const float low = bipolar ? -0.5f : 0.0f;
-
     for (int i = 0; i < n; ++i)
-    {
-        float v = bipolar ? y[i] - 0.5f : y[i];
-        if (level != 1.0f) v *= level;
-        y[i] = juce::jlimit (low, low + 1.0f, v);
-    }
+        y[i] = limited (shaping, y[i]);
 
-    record.outputMonitor = bipolar ? y[0] + 0.5f : y[0];
+    record.outputMonitor = shaping.bipolar ? y[0] + 0.5f : y[0];
 }
 
 //==============================================================================
-void LfoSahEngine2::renderProbabilityShape (ModulatorRecord& record, float* y, int n) noexcept
+int LfoSahEngine2::chunkIndexOf (int sample) noexcept
 {
-    const float* ramp = workBlock.getReadPointer (0);
-    renderShape (probabilityShape, ramp, y, n);
+    return sample < firstChunkLength ? 0 : 1 + (sample - firstChunkLength) / maxChunkLength;
+}
 
+int LfoSahEngine2::chunkStartOf (int index) noexcept
+{
+    return index == 0 ? 0 : firstChunkLength + (index - 1) * maxChunkLength;
+}
+
+float LfoSahEngine2::deferredValue (const DeferredChunk& chunk, int i) const noexcept
+{
+    const bool redrawn = i >= chunk.redrawAt;
+    const int shape = redrawn ? chunk.redrawShape : chunk.shape;
+    float v;
+
+    if (shape == squareShape)
+        v = (redrawn ? chunk.redrawEdge : chunk.edge).valueAt (redrawn ? i - chunk.redrawAt : i);
+    else if (redrawn)
+        v = pointShape (shape, redrawPhase (i - chunk.redrawAt, chunk.redrawIncrement, chunk.redrawOffset));
+    else
+        v = pointShape (shape, workBlock.getReadPointer (0)[chunk.start + i]);
+
+    return limited (chunk.shaping, shaped (chunk.shaping, v));
+}
+
+void LfoSahEngine2::materialise (int sample, float* channelData) const noexcept
+{
+    const auto index = (size_t) chunkIndexOf (sample);
+
+    if (sample < 0 || index >= chunkSlots.size())
+        return;
+
+    auto& slot = chunkSlots[index];
+    const auto bit = uint64_t { 1 } << (sample - chunkStartOf ((int) index));
+
+    if ((slot.unwritten & bit) == 0)
+        return;
+
+    const auto& chunk = sample < slot.currentEnd ? slot.current : slot.tail;
+    channelData[sample] = deferredValue (chunk, sample - chunk.start);
+    slot.unwritten &= ~bit;
+}
+
+void LfoSahEngine2::replaceChunk (int chunkStart, int n, float* channelData) noexcept
+{
+    const auto index = (size_t) chunkIndexOf (chunkStart);
+
+    if (index >= chunkSlots.size())
+        return;
+
+    auto& slot = chunkSlots[index];
+    const int end = chunkStart + n;
+    const uint64_t pastNewEnd = slot.unwritten & bitsBetween (n, slot.currentEnd - chunkStart);
+
+    // The samples past the new end become the tail; a tail can only follow one chunk, so an
+    // older tail still unwritten makes them be written now.
+    if (pastNewEnd != 0)
+    {
+        if ((slot.unwritten & ~bitsBetween (0, slot.currentEnd - chunkStart)) == 0)
+            slot.tail = slot.current;
+        else
+            for (int s = end; s < slot.currentEnd; ++s)
+                materialise (s, channelData);
+    }
+
+    slot.unwritten &= ~bitsBetween (0, n);
+    slot.currentEnd = end;
+}
+
+void LfoSahEngine2::deferChunk (const DeferredChunk& chunk, ModulatorRecord& record, float* channelData, int n) noexcept
+{
+    auto& slot = chunkSlots[(size_t) chunkIndexOf (chunk.start)];
+    slot.current = chunk;
+
+    // A square's turn is found now: the ramp before a tail sample may be overwritten before it is read.
+    if (chunk.shape == squareShape)
+    {
+        const float* ramp = workBlock.getReadPointer (0) + chunk.start;
+        slot.current.edge = squareEdgeOf ([ramp] (int j) { return ramp[j]; }, chunk.redrawAt);
+    }
+
+    if (chunk.redrawShape == squareShape && chunk.redrawAt < n)
+        slot.current.redrawEdge = squareEdgeOf ([&chunk] (int j) { return redrawPhase (j, chunk.redrawIncrement, chunk.redrawOffset); },
+                                                n - chunk.redrawAt);
+
+    slot.unwritten |= bitsBetween (0, n);
+
+    // The monitor shows the chunk's first sample.
+    materialise (chunk.start, channelData);
+    const float first = channelData[chunk.start];
+    record.outputMonitor = chunk.shaping.bipolar ? first + 0.5f : first;
+}
+
+//==============================================================================
+int LfoSahEngine2::updateProbabilityShape (ModulatorRecord& record, const float* ramp, int n) noexcept
+{
     const float last = ramp[n - 1];
+    int newShapeAt = n;
 
     if (previousEndPhase > last && holdOff <= 0)
     {
         drawProbabilityShape (record);
 
         // The new shape starts at the wrap, from the beginning of its cycle.
-        const int w = wrapSample (last, n);
-        const float increment = inverseSampleRate * rate.getTargetValue();
-        float* redraw = workBlock.getWritePointer (1);
-
-        for (int j = 0; j < n - w; ++j)
-            redraw[j] = fractionOf ((float) j * increment + phaseOffset);
-
-        renderShape (probabilityShape, redraw, y + w, n - w);
+        newShapeAt = wrapSample (last, n);
         syncAfterTrigger();
         holdOff = triggerHoldOff;
     }
 
     previousEndPhase = last;
     record.probabilityStepMonitor = probabilityShape;
+    return newShapeAt;
 }
 
 // Weights are clamped to 0..1 so that the total stays a small positive count.

@@ -2,9 +2,12 @@
 
 #include "core/FieldRecord.h"
 #include "engine/CurveTables.h"
+#include "engine/LazyModulationChannels.h"
 #include "engine/LfoSahEngineBase.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 // One modulator: an LFO with eight shapes, a sample-and-hold, or a probability LFO that draws
 // one of the eight shapes, weighted, once per cycle. Free (0.01..20 Hz) or tempo-synced rate;
@@ -14,9 +17,19 @@
 class LfoSahEngine2 : public NqDRAVO_ModEngineBase
 {
 public:
+    // Where the value of a square chunk turns from its first value to the other.
+    struct SquareEdge
+    {
+        bool startsHigh = false;
+        int turnsAt = 0;
+
+        float valueAt (int i) const noexcept { return (i < turnsAt) == startsHigh ? 1.0f : 0.0f; }
+    };
+
     static constexpr int numShapes = 8;
     static constexpr int numDivisions = 14;
     static constexpr int triggerHoldOff = 512;
+    static constexpr int firstChunkLength = 32;
     static constexpr int maxChunkLength = 64;
 
     LfoSahEngine2 (Marlov3GlobalData* globalData, int index);
@@ -26,7 +39,19 @@ public:
     void initialiseTables() override;
     void syncPhaseWithTransport (float ppq, bool syncRequested, bool force) override;
     void renderUnitModulation (const juce::dsp::AudioBlock<float>& sources, juce::dsp::AudioBlock<float>& out,
-                               ModulatorRecord& record, bool firstChunk, int chunkLength, int blockLength) override;
+                               ModulatorRecord& record, int chunkStart, int chunkLength, int blockLength) override;
+
+    // With channels given, a chunk whose output only its waveform decides (an LFO or probability
+    // LFO without smoothing) is left unwritten and written sample by sample as it is read; the
+    // knobs read the other modulators through the channels. Null renders every sample.
+    void setLazyChannels (const LazyModulationChannels* channels) noexcept { lazyChannels = channels; }
+
+    // Writes sample `sample` into `channelData` if its chunk left it unwritten.
+    void materialise (int sample, float* channelData) const noexcept;
+
+    // The chunk at `chunkStart` (`n` samples) of the channel is about to be written (or deferred)
+    // anew: forgets what it left unwritten, keeping any sample past its new end readable.
+    void replaceChunk (int chunkStart, int n, float* channelData) noexcept;
 
     // Takes the record's sync switch and unmodulated rate (used when the runner reloads).
     void applyRecordSettings (const ModulatorRecord& record);
@@ -42,6 +67,7 @@ private:
         const juce::dsp::AudioBlock<float>& sources;
         const CurveTables& curves;
         int blockLength;
+        const LazyModulationChannels* lazy;
 
         // The modulation m of a field, -0.999999..0.999999.
         template <typename T>
@@ -58,16 +84,54 @@ private:
         std::array<float, 2> state {};
     };
 
+    // The switches and knobs that turn a waveform into the output, per sample.
+    struct OutputShaping
+    {
+        bool invert = false, square = false, saturate = false, bipolar = false;
+        float offset = 0.0f, level = 1.0f;
+    };
+
+    // What a chunk left unwritten needs to be computed later: its waveform over its phase ramp
+    // and, from `redrawAt`, a newly drawn probability shape over its own ramp.
+    struct DeferredChunk
+    {
+        int start = 0, redrawAt = 0;
+        int shape = 0, redrawShape = 0;
+        float redrawIncrement = 0.0f, redrawOffset = 0.0f;
+        OutputShaping shaping;
+        SquareEdge edge, redrawEdge;
+    };
+
+    // The fixed chunk grid of a block (32 samples, then 64 each) and, per chunk, the samples left
+    // unwritten: those below `currentEnd` by `current`, the rest by `tail`, left over from a longer block.
+    struct ChunkSlot
+    {
+        DeferredChunk current, tail;
+        int currentEnd = 0;
+        uint64_t unwritten = 0;
+    };
+
+    static int chunkIndexOf (int sample) noexcept;
+    static int chunkStartOf (int index) noexcept;
+    float deferredValue (const DeferredChunk& chunk, int i) const noexcept;
+    float shaped (const OutputShaping& shaping, float v) const noexcept;
+    static float limited (const OutputShaping& shaping, float v) noexcept;
+    static float redrawPhase (int j, float increment, float offset) noexcept;
+    float pointShape (int shape, float p) const noexcept;
+    void deferChunk (const DeferredChunk& chunk, ModulatorRecord& record, float* channelData, int n) noexcept;
+
     void updateTempo() noexcept;
     void updateRate (const ModulatorRecord& record, const KnobModulation& modulation);
     float syncedRate (const ModulatorRecord& record, const KnobModulation* modulation) noexcept;
     float freeRate (const ModulatorRecord& record, const KnobModulation* modulation) const noexcept;
-    void renderPhaseRamp (int n) noexcept;
+    // Advances the phase over n samples, writing the offset phase of each into `ramp` unless null.
+    void renderPhaseRamp (float* ramp, int n) noexcept;
 
     void renderShape (int shape, const float* ramp, float* y, int n) const noexcept;
-    void renderProbabilityShape (ModulatorRecord& record, float* y, int n) noexcept;
+    void renderDeferredChunkNow (const DeferredChunk& chunk, const float* ramp, float* y, int n) noexcept;
+    int updateProbabilityShape (ModulatorRecord& record, const float* ramp, int n) noexcept;
     void drawProbabilityShape (ModulatorRecord& record) noexcept;
-    void shapeOutput (ModulatorRecord& record, float* y, int n, float offsetKnob, float smoothing, float level) noexcept;
+    void shapeOutput (const OutputShaping& shaping, ModulatorRecord& record, float* y, int n, float smoothing) noexcept;
 
     void renderSampleAndHold (ModulatorRecord& record, float* y, int n, float smoothing, float level) noexcept;
     void fillHeld (bool glide, float* y, int from, int to) noexcept;
@@ -99,6 +163,8 @@ private:
     Slew slew;
     juce::dsp::LookupTableTransform<float> saturationTable;
     std::array<int, numShapes> weights;
+    const LazyModulationChannels* lazyChannels = nullptr;
+    mutable std::vector<ChunkSlot> chunkSlots;   // sized in prepare()
 
     JUCE_DECLARE_NON_COPYABLE (LfoSahEngine2)
 };

@@ -21,10 +21,11 @@ public:
     // Re-phases the modulator from the host position (in quarter notes).
     virtual void syncPhaseWithTransport (float ppq, bool syncRequested, bool force) {}
 
-    // Renders `chunkLength` samples into `out`; `sources` is the whole modulation-source block of
-    // the audio block (`blockLength` samples), from which modulated knobs read.
+    // Renders `chunkLength` samples into `out`, which starts at sample `chunkStart` of the block;
+    // `sources` is the whole modulation-source block of the audio block (`blockLength` samples),
+    // from which modulated knobs read.
     virtual void renderUnitModulation (const juce::dsp::AudioBlock<float>& sources, juce::dsp::AudioBlock<float>& out,
-                                       ModulatorRecord& record, bool firstChunk, int chunkLength, int blockLength) {}
+                                       ModulatorRecord& record, int chunkStart, int chunkLength, int blockLength) {}
 
 protected:
     juce::dsp::ProcessSpec spec { 10000.0, 10, 2 };

@@ -15,7 +15,8 @@ constexpr double alignedStartWindow = 0.09;
 constexpr double loopEndWindow = 0.05;
 constexpr double maxTempo = 10000.0;
 
-float sourceValue (const juce::dsp::AudioBlock<float>& block, int source, int numSamples, int sampleIndex) noexcept
+float sourceValue (const juce::dsp::AudioBlock<float>& block, int source, int numSamples, int sampleIndex,
+                   const LazyModulationChannels* lazy) noexcept
 {
     const auto channel = (size_t) (source - 1);
 
@@ -23,12 +24,18 @@ float sourceValue (const juce::dsp::AudioBlock<float>& block, int source, int nu
         || (size_t) numSamples > block.getNumSamples())
         return 0.0f;
 
-    const auto* data = block.getChannelPointer (channel);
+    auto* data = block.getChannelPointer (channel);
+    const int first = sampleIndex < 0 ? 0 : juce::jmin (numSamples - 1, sampleIndex);
+    const int last = sampleIndex < 0 ? numSamples - 1 : first;
+
+    if (lazy != nullptr)
+        for (int i = first; i <= last; ++i)
+            lazy->materialise (channel, i, data);
 
     if (sampleIndex < 0)
         return juce::FloatVectorOperations::findMaximum (data, numSamples);
 
-    return data[juce::jmin (numSamples - 1, sampleIndex)];
+    return data[first];
 }
 } // namespace
 
@@ -316,15 +323,16 @@ void MainEngine::rebuildTrackUnitLists() noexcept
 
 //==============================================================================
 float MainEngine::sampleModulation (const juce::dsp::AudioBlock<float>& block, int source1, float depth1,
-                                    int source2, float depth2, int numSamples, int sampleIndex) noexcept
+                                    int source2, float depth2, int numSamples, int sampleIndex,
+                                    const LazyModulationChannels* lazy) noexcept
 {
     double x = 0.0;
 
     if (source1 >= 1 && depth1 != 0.0f)
-        x = (double) nq::finiteOrZero (depth1) * sourceValue (block, source1, numSamples, sampleIndex);
+        x = (double) nq::finiteOrZero (depth1) * sourceValue (block, source1, numSamples, sampleIndex, lazy);
 
     if (source2 > 0 && depth2 != 0.0f)
-        x += (double) nq::finiteOrZero (depth2) * sourceValue (block, source2, numSamples, sampleIndex);
+        x += (double) nq::finiteOrZero (depth2) * sourceValue (block, source2, numSamples, sampleIndex, lazy);
 
     return juce::jlimit (-modulationLimit, modulationLimit, nq::finiteOrZero ((float) x));
 }
@@ -337,7 +345,7 @@ void MainEngine::applyGlobalTransposeModulation (const juce::dsp::AudioBlock<flo
     {
         return (double) sampleModulation (block, field.source1, curveTables->depthCurve (field.depth1), field.source2,
                                           curveTables->depthCurve (field.depth2), numSamples,
-                                          juce::jmin (numSamples - 1, 65));
+                                          juce::jmin (numSamples - 1, 65), pitchRunner.engine.lazyModulationChannels());
     };
 
     if (octave.active)

@@ -2,6 +2,7 @@
 
 #include "engine/ChrSequencer.h"
 #include "engine/CurveTables.h"
+#include "engine/LazyModulationChannels.h"
 #include "engine/MidiRecorderTrack.h"
 #include "engine/NoteEvent.h"
 #include "engine/PitchSeqRunner.h"
@@ -65,9 +66,11 @@ public:
     }
 
     // Sum of up to two modulation sources (1..16; others read 0) at one sample of the block, or
-    // their block maxima when `sampleIndex` is negative; clamped to -0.999999..0.999999.
+    // their block maxima when `sampleIndex` is negative; clamped to -0.999999..0.999999. Samples
+    // that `lazy` left unwritten are written before they are read.
     static float sampleModulation (const juce::dsp::AudioBlock<float>& block, int source1, float depth1,
-                                   int source2, float depth2, int numSamples, int sampleIndex) noexcept;
+                                   int source2, float depth2, int numSamples, int sampleIndex,
+                                   const LazyModulationChannels* lazy) noexcept;
 
     // Adds the modulation of the global octave and transpose fields.
     void applyGlobalTransposeModulation (const juce::dsp::AudioBlock<float>& block, int& octaveSemitones,

@@ -18,6 +18,20 @@ void ModulationRunner::prepare (const juce::dsp::ProcessSpec& newSpec)
         engine->prepare (spec);
 }
 
+void ModulationRunner::setRenderOnRead (bool shouldRenderOnRead)
+{
+    renderOnRead = shouldRenderOnRead;
+
+    for (auto& engine : engines)
+        engine->setLazyChannels (renderOnRead ? this : nullptr);
+}
+
+void ModulationRunner::materialise (size_t channel, int sample, float* channelData) const noexcept
+{
+    if (renderOnRead && channel < engines.size())
+        engines[channel]->materialise (sample, channelData);
+}
+
 void ModulationRunner::reset()
 {
     for (auto& engine : engines)
@@ -60,17 +74,21 @@ void ModulationRunner::process (const juce::dsp::AudioBlock<float>& sources, flo
 
     for (int start = 0; start < length;)
     {
-        const bool firstChunk = start == 0;
-        const int chunk = juce::jmin (length - start, firstChunk ? firstChunkLength : LfoSahEngine2::maxChunkLength);
+        const int chunk = juce::jmin (length - start, start == 0 ? firstChunkLength : LfoSahEngine2::maxChunkLength);
 
         for (size_t i = 0; i < channels; ++i)
         {
             auto out = sources.getSingleChannelBlock (i).getSubBlock ((size_t) start, (size_t) chunk);
 
             if (powered[i])
-                engines[i]->renderUnitModulation (sources, out, records[i], firstChunk, chunk, length);
+            {
+                engines[i]->renderUnitModulation (sources, out, records[i], start, chunk, length);
+            }
             else if (start + chunk > zeroLength[i])
+            {
                 out.clear();
+                engines[i]->replaceChunk (start, chunk, out.getChannelPointer (0) - start);
+            }
         }
 
         start += chunk;

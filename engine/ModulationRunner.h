@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LfoData.h"
+#include "engine/LazyModulationChannels.h"
 #include "engine/LfoSahEngine2.h"
 
 #include <juce_dsp/juce_dsp.h>
@@ -13,11 +14,11 @@ class Marlov3GlobalData;
 // Renders the eight modulators of one unit into channels 0..7 of the modulation-source block,
 // once per audio block, before the unit's engine reads its modulation. Audio thread only, apart
 // from construction; no allocation while processing.
-class ModulationRunner
+class ModulationRunner : public LazyModulationChannels
 {
 public:
     static constexpr int numModulators = 8;
-    static constexpr int firstChunkLength = 32;
+    static constexpr int firstChunkLength = LfoSahEngine2::firstChunkLength;
 
     ModulationRunner (Marlov3GlobalData* global, LfoData* lfoData);
 
@@ -26,6 +27,12 @@ public:
 
     // The next block re-reads every powered modulator's rate and re-phases it from the host.
     void requestReload() noexcept { reloadRequested = true; }
+
+    // When on, a modulator's samples that only its waveform decides are written when they are
+    // first read through materialise(), not when the block is rendered. Set before playing.
+    void setRenderOnRead (bool shouldRenderOnRead);
+
+    void materialise (size_t channel, int sample, float* channelData) const noexcept override;
 
     // The transport values are the caller's; the modulators read the host position and tempo
     // from the global model.
@@ -39,6 +46,7 @@ private:
     void reloadPoweredEngines (ModulatorSet& records);
 
     bool reloadRequested = false;
+    bool renderOnRead = false;
     std::array<std::unique_ptr<LfoSahEngine2>, numModulators> engines;
     std::array<bool, numModulators> powered {};
 

@@ -58,6 +58,9 @@ SeqEngineBase::SeqEngineBase (Marlov3GlobalData* global, ScaleData* scale, Chord
       chordModel (chord),
       modulationRunner (global, lfo)
 {
+    // The engine reads its modulation only where steps start, so the runner leaves the rest unwritten.
+    modulationRunner.setRenderOnRead (true);
+
     random.setSeedRandomly();
 
     for (int i = 0; i < 12; ++i)
@@ -91,7 +94,8 @@ double SeqEngineBase::readModulation (const FieldRecord<T>& field, bool twoSlots
     const float depth2 = twoSlots ? curveTables->depthCurve (field.depth2) : 0.0f;
 
     return MainEngine::sampleModulation (*modulationSources, field.source1, curveTables->depthCurve (field.depth1),
-                                         twoSlots ? (int) field.source2 : 0, depth2, modulationLength, sampleIndex);
+                                         twoSlots ? (int) field.source2 : 0, depth2, modulationLength, sampleIndex,
+                                         &modulationRunner);
 }
 
 template <typename T>

@@ -74,6 +74,9 @@ public:
     // The engine's copy of the scale model's quantise table.
     std::array<int32_t, 12> scaleTable {};
 
+    // The modulators' channels of the modulation-source block, for readers outside the engine.
+    const LazyModulationChannels* lazyModulationChannels() const noexcept { return &modulationRunner; }
+
     // Play state.
     int direction = 0, start = 0, size = 0;
     int chosenStep = 0;

@@ -543,3 +543,115 @@ TEST (ModulatorEngine, nonFiniteDepthsRatesAndTempoCountAsZero)
                 ASSERT_TRUE (std::isfinite (v) && v >= 0.0f && v <= 1.0f) << "case " << k << " mode " << mode;
         }
 }
+
+namespace
+{
+// A setting of the first three modulators: MOD2 moves MOD1's offset and MOD3's phase offset.
+struct LazyCase
+{
+    int mode, waveform;
+    bool invert, exponent, saturate, bipolar;
+    float level, rateKnob, phaseKnob;
+};
+
+void configure (Harness& h, const LazyCase& c)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        auto& m = h.mod (i);
+        m.power = true;
+        m.mode = i == 1 ? ModulatorRecord::lfoMode : c.mode;
+        m.waveform = i == 1 ? 0 : c.waveform;
+        m.phaseInvert = c.invert;
+        m.exponent = c.exponent;
+        m.saturate = c.saturate;
+        m.bipolar = c.bipolar;
+        m.klv.value = c.level;
+        m.kfr.value = c.rateKnob + 0.1f * (float) i;
+        m.kph.value = c.phaseKnob;
+
+        // A probability LFO with one weighted shape draws the same in every run.
+        for (size_t s = 0; s < m.prb.size(); ++s)
+            m.prb[s] = (int) s == c.waveform ? 1.0f : 0.0f;
+        m.probabilityChanged = true;
+    }
+
+    h.mod (0).kos.source1 = 2;
+    h.mod (0).kos.depth1 = 0.4f;
+    h.mod (0).kos.recomputeActive (2);
+    h.mod (2).kph.source1 = 2;
+    h.mod (2).kph.depth1 = -0.6f;
+    h.mod (2).kph.recomputeActive (2);
+}
+} // namespace
+
+// The engine has the runner write a waveform's samples only when they are read; whatever is read
+// (the knobs' samples before a block, any sample after it, blocks growing and shrinking) must be
+// what rendering every sample gives, bit for bit.
+TEST (ModulatorEngine, renderingOnReadGivesExactlyWhatRenderingEverySampleGives)
+{
+    const LazyCase cases[] = {
+        { ModulatorRecord::lfoMode, 0, false, false, false, false, 1.0f, 0.9f, 0.0f },
+        { ModulatorRecord::lfoMode, 1, true, true, false, true, 0.7f, 0.95f, 0.3f },
+        { ModulatorRecord::lfoMode, 3, false, false, true, false, 1.0f, 0.8f, 0.9f },
+        { ModulatorRecord::lfoMode, 4, false, true, false, true, 0.5f, 1.0f, 0.1f },
+        { ModulatorRecord::lfoMode, 5, true, false, false, false, 1.0f, 0.99f, 0.0f },
+        { ModulatorRecord::lfoMode, 6, false, false, false, true, 1.0f, 0.9f, 0.5f },
+        { ModulatorRecord::lfoMode, 7, false, false, true, true, 0.9f, 0.85f, 0.2f },
+        { ModulatorRecord::lfoMode, 2, false, false, false, false, 1.0f, 0.97f, 0.7f },
+        { ModulatorRecord::probabilityMode, 5, false, false, false, false, 1.0f, 1.0f, 0.0f },
+        { ModulatorRecord::probabilityMode, 0, false, true, false, true, 0.8f, 1.0f, 0.4f },
+        { ModulatorRecord::probabilityMode, 3, true, false, false, false, 1.0f, 0.95f, 0.0f },
+    };
+    const int blockLengths[] = { 512, 512, 100, 31, 512, 1, 66, 33, 512, 65, 200, 96, 97, 512, 40, 7, 512 };
+
+    for (const auto& c : cases)
+    {
+        Harness everySample (48000.0, 512), onRead (48000.0, 512);
+        onRead.runner.setRenderOnRead (true);
+        configure (everySample, c);
+        configure (onRead, c);
+        juce::Random picks (17);
+
+        for (int round = 0; round < 40; ++round)
+        {
+            for (const int length : blockLengths)
+            {
+                // What an outside reader takes from the previous blocks before this one renders.
+                for (const int early : { 35, 65, length - 1 })
+                    for (size_t ch = 0; ch < 3; ++ch)
+                    {
+                        const int s = juce::jmin (early, length - 1);
+                        onRead.runner.materialise (ch, s, onRead.sources.getWritePointer ((int) ch));
+                        ASSERT_EQ (onRead.sources.getSample ((int) ch, s), everySample.sources.getSample ((int) ch, s))
+                            << "before a block, case waveform " << c.waveform << " mode " << c.mode << " sample " << s;
+                    }
+
+                everySample.render (0, 1, length);
+                onRead.render (0, 1, length);
+
+                for (size_t ch = 0; ch < 3; ++ch)
+                {
+                    ASSERT_EQ (onRead.mod ((int) ch).outputMonitor.load(), everySample.mod ((int) ch).outputMonitor.load());
+
+                    // Some samples now; the rest stay unread until later blocks overwrite them.
+                    for (int k = 0; k < 5; ++k)
+                    {
+                        const int s = picks.nextInt (length);
+                        onRead.runner.materialise (ch, s, onRead.sources.getWritePointer ((int) ch));
+                        ASSERT_EQ (onRead.sources.getSample ((int) ch, s), everySample.sources.getSample ((int) ch, s))
+                            << "case waveform " << c.waveform << " mode " << c.mode << " channel " << ch << " sample " << s;
+                    }
+                }
+            }
+        }
+
+        // In the end every sample of the last block.
+        for (size_t ch = 0; ch < 3; ++ch)
+            for (int s = 0; s < 512; ++s)
+            {
+                onRead.runner.materialise (ch, s, onRead.sources.getWritePointer ((int) ch));
+                ASSERT_EQ (onRead.sources.getSample ((int) ch, s), everySample.sources.getSample ((int) ch, s)) << s;
+            }
+    }
+}
