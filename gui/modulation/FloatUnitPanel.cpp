@@ -10,7 +10,7 @@ constexpr int unitTagStart = 2, unitTagEnd = 5;
 } // namespace
 
 FloatUnitPanel::FloatUnitPanel (LfoData* data, ModulatorIdentity id)
-    : body (*this, id.flatUnit, id.modulator, data), header (*this, id), identity (id),
+    : header (*this, id), body (*this, id.flatUnit, id.modulator, data), identity (id),
       backgroundColour (palette->role (backgroundRole, 0))
 {
     addAndMakeVisible (header);

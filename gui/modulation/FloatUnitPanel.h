@@ -27,9 +27,9 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
 
-    // The body is built before the header, which reports the power state to it.
-    LfoPanel body;
+    // The header is built first: the body reads the engine mode and power from it.
     ModMenuPanel header;
+    LfoPanel body;
 
 private:
     juce::SharedResourcePointer<GuiPalette> palette;
