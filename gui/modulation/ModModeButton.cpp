@@ -1,7 +1,7 @@
 #include "gui/modulation/ModModeButton.h"
 
 #include "core/SafeConvert.h"
-#include "gui/foundation/LayoutMath.h"
+#include "gui/modulation/ButtonColumn.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/modulation/FloatUnitPanel.h"
 #include "gui/pitch/WidgetBindings.h"
@@ -112,10 +112,5 @@ void ModModeButton::paint (juce::Graphics& g)
 
 void ModModeButton::resized()
 {
-    const int w = juce::jmax (0, getWidth() - 2), h = juce::jmax (0, getHeight() - 2);
-    const int c = nq::scaledSize (h, 0.33333334f);
-    const int y0 = 1 + (h - numModes * c) / 2;
-
-    for (int i = 0; i < numModes; ++i)
-        buttons[(size_t) i].setBounds (1, y0 + i * c, w, c);
+    nq::layoutButtonColumn (buttons, getWidth(), getHeight(), 0.33333334f);
 }

@@ -2,7 +2,7 @@
 
 #include "core/SafeConvert.h"
 #include "gui/foundation/ColourShading.h"
-#include "gui/foundation/LayoutMath.h"
+#include "gui/modulation/ButtonColumn.h"
 #include "gui/modulation/SeqUnitModPanelMain.h"
 #include "gui/pitch/WidgetBindings.h"
 
@@ -106,10 +106,5 @@ void SeqUnitModTabButton::paint (juce::Graphics& g)
 
 void SeqUnitModTabButton::resized()
 {
-    const int w = juce::jmax (0, getWidth() - 2), h = juce::jmax (0, getHeight() - 2);
-    const int c = nq::scaledSize (h, 0.25f);
-    const int y0 = 1 + (h - numTabs * c) / 2;
-
-    for (int i = 0; i < numTabs; ++i)
-        buttons[(size_t) i].setBounds (1, y0 + i * c, w, c);
+    nq::layoutButtonColumn (buttons, getWidth(), getHeight(), 0.25f);
 }
