@@ -4,6 +4,7 @@
 #include "gui/foundation/NqGuiBase.h"
 #include "gui/styles/IconButtonStyles.h"
 #include "gui/styles/LabelStyles.h"
+#include "gui/styles/ModulationUnitScope.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -17,7 +18,8 @@
 // layoutHeader and refreshHeaderColours itself. Message thread only.
 class NqCenterUnitPanelBase : public NqGuiBase,
                               public juce::DragAndDropContainer,
-                              public juce::DragAndDropTarget
+                              public juce::DragAndDropTarget,
+                              public ModulationUnitScope
 {
 public:
     static constexpr int saveCommand = 1000;
@@ -36,6 +38,10 @@ public:
     virtual void refreshNoteNames() {}
     virtual void setUnitEnabled (bool) {}
     virtual void rebuildBackground() {}
+
+    // The unit the modulation slots inside the panel belong to.
+    int getModulationUnitKind() const override { return unitKind; }
+    int getModulationUnitIndex() const override { return unitIndex; }
 
     void attachPowerParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
     void layoutHeader();

@@ -121,4 +121,26 @@ TEST_F (Screenshots, PagesRelativeModeUnitOffAndAPlayingStep)
     const auto off = shoot ("pitch-unit-off");
     EXPECT_FALSE (coloursNear (colourAtLed (off, 3), lit, 40));
 }
+
+// Modulator 1 powered and assigned to step 1's pitch, modulator 2 off: only the powered header
+// shows its drag item, in the unit colour.
+TEST_F (Screenshots, ModulatorAreaWithAPoweredAndAnUnpoweredModulator)
+{
+    auto& content = *open.panel().modulatorArea.getContent (0);
+    auto& powered = content.getPanel (0).header;
+    auto& unpowered = content.getPanel (1).header;
+    powered.powerButton.setToggleState (true, juce::sendNotificationSync);
+    open.setUnitValue ("p1m11_pch1_ms1", 1);
+    open.setUnitValue ("p1m11_pch1_md1", 0.5);
+    ASSERT_TRUE (pumpUntil ([&] { return powered.dragItem.isVisible(); }));
+
+    const auto image = shoot ("pitch-modulators");
+    const auto itemCentre = [this] (DraggableItemBase2& item)
+    { return open.editor->getLocalArea (&item, juce::Rectangle<int> (1, 1, 2, 2)).getCentre(); };
+    const auto unitColour = juce::Colour (0xff38bdc5);
+
+    EXPECT_TRUE (coloursNear (image.getPixelAt (itemCentre (powered.dragItem).x, itemCentre (powered.dragItem).y),
+                              unitColour, 2));
+    EXPECT_FALSE (unpowered.dragItem.isVisible());
+}
 } // namespace
