@@ -240,6 +240,9 @@ struct KeyboardPopup : ControlPanel1
         if (auto* p = popup())
             p->closeButton.triggerClick();
 
+        for (auto* box : dialogtest::callOutsOn (*open.editor))
+            box->dismiss();
+
         pumpUntil ([this] { return dialogtest::callOutsOn (*open.editor).isEmpty(); });
     }
 
@@ -485,5 +488,39 @@ TEST (ControlPanelLayout, BoxesSelectorsAndChannelPanelNumbers)
         for (auto* child : c->getChildren())
             EXPECT_TRUE (child->getWidth() >= 0 && child->getHeight() >= 0);
     }
+}
+} // namespace
+
+namespace
+{
+// The PNGs are left in the build's "screenshots" folder for a look.
+TEST_F (KeyboardPopup, ScreenshotsOfTheControlPanelStates)
+{
+    const auto shoot = [this] (const juce::String& name, const std::function<void()>& prepare)
+    {
+        for (const int percent : { 50, 100, 200 })
+        {
+            const int w = 10 * percent, h = (int) (3.98f * (float) percent);
+            open.editor->setSize (w, h);
+            pumpMessages (60);
+            prepare();
+            const auto image = nqrender::renderComponent (*open.editor, w, h);
+            EXPECT_TRUE (nqrender::writePng (image, juce::File (NQ_SCREENSHOT_DIR).getChildFile (name + "-" + juce::String (percent) + ".png")));
+            closePopup();
+        }
+    };
+
+    shoot ("ctrl1-plain", [] {});
+    setStored ("relmode", 1);
+    setStored ("csync", 0);
+    setStored ("dir", 3);
+    shoot ("ctrl1-relative-free", [] { pumpMessages (150); });
+    shoot ("ctrl1-keyboard-popup", [this] { openPopup(); pumpMessages (30); });
+    shoot ("ctrl1-reset-entry", [this]
+    {
+        mousetest::click (controls().resetBox.resetBox, mousetest::leftButton);
+        pumpUntil ([this] { return ! dialogtest::callOutsOn (*open.editor).isEmpty(); });
+        pumpMessages (30);
+    });
 }
 } // namespace
