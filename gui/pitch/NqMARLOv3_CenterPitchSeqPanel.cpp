@@ -171,6 +171,7 @@ void NqMARLOv3_CenterPitchSeqPanel::attachHostParameters (juce::AudioProcessorVa
     attachPowerParameter (state, unitKey ("pwr"));
     setUnitEnabled (powerButton.getToggleState());
     snapSelector.attachSnapshotParameter (unitIndex + 1, state, unitKey ("snp"));
+    ctrlPanel1.channelPanel.attachChannelParameter (state, unitKey ("ch"));
     showControlPanels();
     updatePageVisibility();
 }

@@ -8,15 +8,16 @@ constexpr int backgroundRole = 2;
 constexpr int outlineRole = 33;
 constexpr int textRole = 34;
 constexpr int unitColourRole = 36;
-constexpr juce::uint8 trackAlpha = 0x33;
-constexpr int velocityOffsetEntry = 0;
+constexpr juce::uint8 stepTrackAlpha = 0x33;
+constexpr int stepOffsetEntry = 0;
 } // namespace
 
-void setUpStepValueBox (juce::Slider& box, juce::LookAndFeel& style, const GuiPalette& palette, double fontSize)
+void setUpUnitNumberBox (juce::Slider& box, juce::LookAndFeel& style, const GuiPalette& palette, double fontSize,
+                         int offsetEntry, juce::uint8 trackAlpha)
 {
     box.setLookAndFeel (&style);
     box.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    applySliderVelocityOffset (box, palette.sliderOffset (velocityOffsetEntry));
+    applySliderVelocityOffset (box, palette.sliderOffset (offsetEntry));
     box.getProperties().set ("fontsize", fontSize);
     box.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     box.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
@@ -24,4 +25,9 @@ void setUpStepValueBox (juce::Slider& box, juce::LookAndFeel& style, const GuiPa
     box.setColour (juce::Slider::textBoxTextColourId, palette.role (textRole, 0));
     box.setColour (juce::Slider::trackColourId, palette.role (unitColourRole, 0).withAlpha (trackAlpha));
     box.setColour (juce::Slider::textBoxOutlineColourId, palette.role (outlineRole, 0));
+}
+
+void setUpStepValueBox (juce::Slider& box, juce::LookAndFeel& style, const GuiPalette& palette, double fontSize)
+{
+    setUpUnitNumberBox (box, style, palette, fontSize, stepOffsetEntry, stepTrackAlpha);
 }
