@@ -2,6 +2,7 @@
 
 #include "gui/foundation/MappableButton.h"
 #include "gui/foundation/NqGuiBase.h"
+#include "gui/pitch/PresetChooser.h"
 #include "gui/styles/IconButtonStyles.h"
 #include "gui/styles/LabelStyles.h"
 
@@ -79,15 +80,7 @@ public:
     juce::String currentPresetFile;
     juce::StringArray presetFiles;
 
-    // A file chooser the panel asks for; `completion` takes the chosen file (File() when cancelled).
-    struct ChooserRequest
-    {
-        juce::String title;
-        juce::File start;
-        juce::String pattern;
-        int flags = 0;
-        std::function<void (const juce::File&)> completion;
-    };
+    using ChooserRequest = PresetChooserRequest;
 
     // How the panel shows its file choosers (by default JUCE's native chooser, owned by the panel)
     // and opens a folder in the desktop's file manager; tests replace them, as no dialog or file
@@ -110,9 +103,5 @@ private:
     void layoutExpanded (int w, int h, float headerWidth, float upperHeight);
     void layoutMinimised (int w, int h);
     juce::String* settingsFolderOfKind();
-    void launchNativeChooser (const ChooserRequest& request);
-    using ChooserCompletion = void (NqCenterUnitPanelBase::*) (const juce::File&);
-    // A chooser's completion that reaches this panel only while it exists.
-    std::function<void (const juce::File&)> completionWhileAlive (ChooserCompletion completion);
     bool writePresetFile (const juce::File& file);
 };
