@@ -16,6 +16,7 @@ public:
     void resized() override;
 
 private:
+    juce::SharedResourcePointer<GuiPalette> palette;
     juce::SharedResourcePointer<NqCLAF_OctButton> buttonStyle;
 
 public:

@@ -293,3 +293,22 @@ TEST_F (SetAllPanel, ChildrenStayInsideTheirParentsAtEveryZoom)
         EXPECT_LE (setAll().valueEditors[0].getRight(), setAll().getArrowBlockArea().getX()) << context;
     }
 }
+
+TEST_F (SetAllPanel, ScreenshotsWithVeloAndWithAllSelected)
+{
+    for (const int target : { 2, setall::allTarget })
+    {
+        chooseTarget (target);
+
+        for (const int percent : { 50, 100, 200 })
+        {
+            const auto zoom = (float) percent / 100.0f;
+            const int w = (int) (1000.0f * zoom), h = (int) (398.0f * zoom);
+            open.editor->setSize (w, h);
+            pumpMessages (60);
+            const auto image = nqrender::renderComponent (*open.editor, w, h);
+            const auto name = "setall-" + setall::menuTexts()[target] + "-" + juce::String (percent) + ".png";
+            EXPECT_TRUE (nqrender::writePng (image, juce::File (NQ_SCREENSHOT_DIR).getChildFile (name))) << name;
+        }
+    }
+}
