@@ -2,6 +2,7 @@
 
 #include "gui/foundation/NqGuiBase.h"
 #include "gui/pitch/PresetChooser.h"
+#include "gui/pitch/PresetMenuCommands.h"
 
 #include <functional>
 #include <memory>
@@ -11,14 +12,10 @@
 // by menu id, steps to the next or previous preset, opens or chooses the folder and answers the
 // overwrite question. What a preset holds, how it is applied and where the folder is kept are the
 // subclass's, through the virtual hooks. Nothing here shows a message. Message thread only.
-class EffectUnitPanelBae : public NqGuiBase
+class EffectUnitPanelBae : public NqGuiBase,
+                           public PresetMenuCommands
 {
 public:
-    static constexpr int saveCommand = 1000;
-    static constexpr int saveAsCommand = 1001;
-    static constexpr int openFolderCommand = 1002;
-    static constexpr int setFolderCommand = 1003;
-    static constexpr int initialiseCommand = 1004;
     static constexpr int firstPresetId = 1005;
 
     EffectUnitPanelBae();

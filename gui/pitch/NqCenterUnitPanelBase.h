@@ -3,6 +3,7 @@
 #include "gui/foundation/MappableButton.h"
 #include "gui/foundation/NqGuiBase.h"
 #include "gui/pitch/PresetChooser.h"
+#include "gui/pitch/PresetMenuCommands.h"
 #include "gui/styles/IconButtonStyles.h"
 #include "gui/styles/LabelStyles.h"
 
@@ -18,14 +19,10 @@
 // layoutHeader and refreshHeaderColours itself. Message thread only.
 class NqCenterUnitPanelBase : public NqGuiBase,
                               public juce::DragAndDropContainer,
-                              public juce::DragAndDropTarget
+                              public juce::DragAndDropTarget,
+                              public PresetMenuCommands
 {
 public:
-    static constexpr int saveCommand = 1000;
-    static constexpr int saveAsCommand = 1001;
-    static constexpr int openFolderCommand = 1002;
-    static constexpr int setFolderCommand = 1003;
-    static constexpr int initialiseCommand = 1004;
     static constexpr int firstPresetId = 1011;
 
     explicit NqCenterUnitPanelBase (juce::Colour unitColour);
