@@ -18,7 +18,7 @@ NqCenterUnitPanelBase::NqCenterUnitPanelBase (juce::Colour colour) : unitColour 
     setUpPowerButton();
     setUpMenuButton();
 
-    launchChooser = [this] (const ChooserRequest& request) { launchNativeChooser (request); };
+    launchChooser = [this] (const ChooserRequest& request) { launchNativePresetChooser (presetChooser, request); };
     openFolderInFileManager = [] (const juce::File& folder) { folder.startAsProcess(); };
 }
 

@@ -2,6 +2,8 @@
 
 #include "gui/foundation/MappableButton.h"
 #include "gui/foundation/NqGuiBase.h"
+#include "gui/pitch/PresetChooser.h"
+#include "gui/pitch/PresetMenuCommands.h"
 #include "gui/styles/IconButtonStyles.h"
 #include "gui/styles/LabelStyles.h"
 #include "gui/styles/ModulationUnitScope.h"
@@ -19,14 +21,10 @@
 class NqCenterUnitPanelBase : public NqGuiBase,
                               public juce::DragAndDropContainer,
                               public juce::DragAndDropTarget,
-                              public ModulationUnitScope
+                              public ModulationUnitScope,
+                              public PresetMenuCommands
 {
 public:
-    static constexpr int saveCommand = 1000;
-    static constexpr int saveAsCommand = 1001;
-    static constexpr int openFolderCommand = 1002;
-    static constexpr int setFolderCommand = 1003;
-    static constexpr int initialiseCommand = 1004;
     static constexpr int firstPresetId = 1011;
 
     explicit NqCenterUnitPanelBase (juce::Colour unitColour);
@@ -85,15 +83,7 @@ public:
     juce::String currentPresetFile;
     juce::StringArray presetFiles;
 
-    // A file chooser the panel asks for; `completion` takes the chosen file (File() when cancelled).
-    struct ChooserRequest
-    {
-        juce::String title;
-        juce::File start;
-        juce::String pattern;
-        int flags = 0;
-        std::function<void (const juce::File&)> completion;
-    };
+    using ChooserRequest = PresetChooserRequest;
 
     // How the panel shows its file choosers (by default JUCE's native chooser, owned by the panel)
     // and opens a folder in the desktop's file manager; tests replace them, as no dialog or file
@@ -116,9 +106,5 @@ private:
     void layoutExpanded (int w, int h, float headerWidth, float upperHeight);
     void layoutMinimised (int w, int h);
     juce::String* settingsFolderOfKind();
-    void launchNativeChooser (const ChooserRequest& request);
-    using ChooserCompletion = void (NqCenterUnitPanelBase::*) (const juce::File&);
-    // A chooser's completion that reaches this panel only while it exists.
-    std::function<void (const juce::File&)> completionWhileAlive (ChooserCompletion completion);
     bool writePresetFile (const juce::File& file);
 };

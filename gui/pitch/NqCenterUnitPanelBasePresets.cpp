@@ -103,7 +103,7 @@ void NqCenterUnitPanelBase::handlePresetMenuResult (int id)
     {
         launchChooser ({ "Select Preset Folder", {}, {},
                          juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                         completionWhileAlive (&NqCenterUnitPanelBase::onPresetFolderChosen) });
+                         completionWhileAlive (*this, &NqCenterUnitPanelBase::onPresetFolderChosen) });
     }
     else if (id == initialiseCommand)
     {
@@ -159,25 +159,7 @@ void NqCenterUnitPanelBase::savePreset (int command)
     launchChooser ({ "save preset as...", folder, "*" + presetExtension,
                      juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                          | juce::FileBrowserComponent::warnAboutOverwriting,
-                     completionWhileAlive (&NqCenterUnitPanelBase::onSaveAsChosen) });
-}
-
-std::function<void (const juce::File&)> NqCenterUnitPanelBase::completionWhileAlive (ChooserCompletion completion)
-{
-    return [safePanel = juce::Component::SafePointer<NqCenterUnitPanelBase> (this), completion] (const juce::File& chosen)
-    {
-        if (auto* panel = safePanel.getComponent())
-            (panel->*completion) (chosen);
-    };
-}
-
-void NqCenterUnitPanelBase::launchNativeChooser (const ChooserRequest& request)
-{
-    presetChooser = std::make_unique<juce::FileChooser> (request.title, request.start, request.pattern, true);
-    presetChooser->launchAsync (request.flags, [completion = request.completion] (const juce::FileChooser& chooser)
-    {
-        completion (chooser.getResult());
-    });
+                     completionWhileAlive (*this, &NqCenterUnitPanelBase::onSaveAsChosen) });
 }
 
 void NqCenterUnitPanelBase::onSaveAsChosen (const juce::File& chosen)

@@ -24,7 +24,7 @@ NqMARLOv3_CenterPitchSeqPanel::NqMARLOv3_CenterPitchSeqPanel (int unit, juce::Va
                                                               LfoData* lfo)
     : NqCenterUnitPanelBase (colour),
       ctrlPanel1 (unit, *this),
-      ctrlPanel2 (unit, gui),
+      ctrlPanel2 (pitchKind, unit, gui),
       page1 (unit, global),
       page2 (unit, global),
       modulatorArea (modulators, lfo, unit),
@@ -170,6 +170,7 @@ void NqMARLOv3_CenterPitchSeqPanel::attachHostParameters (juce::AudioProcessorVa
 {
     attachPowerParameter (state, unitKey ("pwr"));
     setUnitEnabled (powerButton.getToggleState());
+    ctrlPanel2.rndPanel.setColourIndex (0);
     snapSelector.attachSnapshotParameter (unitIndex + 1, state, unitKey ("snp"));
     ctrlPanel1.channelPanel.attachChannelParameter (state, unitKey ("ch"));
     showControlPanels();
