@@ -32,6 +32,9 @@ CenterCtrlPanel_SetAll::CenterCtrlPanel_SetAll (int kind, int unit, juce::ValueT
     for (int i = 0; i < setall::numValueEditors; ++i)
         setUpValueEditor (i);
 
+    addAndMakeVisible (arrows);
+    arrows.setPitchUnit (unitIndex);
+
     juce::Timer::callAfterDelay (firstShowDelayMs, [safeThis = juce::Component::SafePointer<CenterCtrlPanel_SetAll> (this)]
     {
         if (safeThis != nullptr)
@@ -202,6 +205,7 @@ void CenterCtrlPanel_SetAll::resized()
 
     const int aw = juce::jmin (iw, scaledSize (ih, 1.3f));
     arrowBlockArea = { m + iw - aw, 2, aw, ih };
+    arrows.setBounds (arrowBlockArea);
 
     const int cw = juce::jmax (0, (iw - aw) - juce::jmin (juce::jmax (2, scaledSize (aw, 0.2f)), iw - aw) - 2);
     const int h2 = juce::jmax (0, ih - 2);

@@ -2,6 +2,7 @@
 
 #include "gui/foundation/GuiPalette.h"
 #include "gui/foundation/NameTables.h"
+#include "gui/pitch/SEQ1ArrowButton.h"
 #include "gui/pitch/SetAllTargets.h"
 #include "gui/styles/ComboBoxStyles.h"
 #include "gui/styles/LabelStyles.h"
@@ -43,6 +44,7 @@ public:
     juce::Label targetLabel, valueLabel;
     juce::ComboBox targetMenu;
     std::array<juce::Slider, setall::numValueEditors> valueEditors;
+    SEQ1ArrowButton arrows;
 
 private:
     juce::SharedResourcePointer<NqCLAF_Seq1NumbBox> valueStyle;

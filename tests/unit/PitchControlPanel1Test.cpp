@@ -399,10 +399,7 @@ TEST_F (ResetEntry, ReturnAfterTheEditorClosedWritesNothing)
 
 TEST_F (ControlPanel1, StepShiftArrowsMoveTheTargetWithinTheWindow)
 {
-    SEQ1ArrowButton arrows;
-    open.panel().addChildComponent (arrows);
-    arrows.arrows[1].triggerClick();
-    pumpMessages (20);
+    auto& arrows = open.panel().ctrlPanel2.setAll.arrows;
 
     const auto setPitches = [this] (std::initializer_list<int> pitches)
     {
@@ -425,9 +422,6 @@ TEST_F (ControlPanel1, StepShiftArrowsMoveTheTargetWithinTheWindow)
     setStored ("strt", 1.0);
     setStored ("size", 4.0);
     setPitches ({ 0, 1, 2, 3, 9 });
-    EXPECT_EQ (pitches(), (std::vector<int> { 0, 1, 2, 3, 9 })) << "nothing before the unit is given";
-
-    arrows.setPitchUnit (0);
     const std::pair<int, std::vector<int>> cases[] = {
         { 1, { 3, 0, 1, 2, 9 } }, { 0, { 1, 2, 3, 0, 9 } }, { 2, { 1, 2, 3, 4, 9 } }, { 3, { 0, 1, 2, 3, 9 } },
     };
@@ -438,7 +432,17 @@ TEST_F (ControlPanel1, StepShiftArrowsMoveTheTargetWithinTheWindow)
         arrows.arrows[(size_t) direction].triggerClick();
         EXPECT_TRUE (pumpUntil ([&] { return pitches() == expected; })) << direction;
     }
+}
 
+TEST (StepShiftArrows, ShiftNothingBeforeTheyAreGivenTheirUnit)
+{
+    OpenEditor open;
+    SEQ1ArrowButton arrows;
+    open.panel().addChildComponent (arrows);
+    open.setUnitValue ("p1m11_pch1", 5);
+    arrows.arrows[1].triggerClick();
+    pumpMessages (50);
+    EXPECT_EQ ((int) open.unitTree()["p1m11_pch1"], 5);
     open.panel().removeChildComponent (&arrows);
 }
 
