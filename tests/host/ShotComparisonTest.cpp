@@ -52,6 +52,10 @@ TEST (ShotComparison, TextRasterisedDifferentlyPassesAndEveryOtherDifferenceFail
     } cases[] = {
         { "the same drawing", {}, true },
         { "text from another rasteriser", otherRasteriser, true },
+        { "small text one pixel higher", [] (juce::Graphics& g) { g.setColour (control); g.fillRect (10, 10, 24, 11);
+                                                                g.setColour (label); g.setFont (juce::Font (9.0f));
+                                                                g.drawText ("MUTE", 10, 9, 24, 11,
+                                                                            juce::Justification::centred); }, true },
         { "a lit button", [] (juce::Graphics& g) { g.setColour (lit); g.fillRect (10, 10, 24, 11); g.setColour (label);
                                                    g.setFont (juce::Font (9.0f));
                                                    g.drawText ("MUTE", 10, 10, 24, 11, juce::Justification::centred); }, false },

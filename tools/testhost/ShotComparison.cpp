@@ -128,8 +128,12 @@ juce::String whyNotText (const juce::Image& reference, const juce::Image& shot, 
     if (area.getHeight() > (int) std::ceil (lineHeight * scale))
         return "taller than a line of text";
 
-    // With a margin, so that a region of a pixel or two still has paper around its ink.
-    const auto around = area.expanded (2).getIntersection (reference.getBounds());
+    // With a margin, so that a region of a pixel or two still has paper around its ink; a wider one
+    // for a tiny region, which may lie inside a glyph (a stroke one pixel higher in the other
+    // rasteriser) where a narrow margin holds more ink than paper.
+    const bool tiny = std::max (area.getWidth(), area.getHeight()) <= (int) std::ceil (2.0 * scale);
+    const int margin = tiny ? juce::jmax (2, juce::roundToInt (3.0 * scale)) : 2;
+    const auto around = area.expanded (margin).getIntersection (reference.getBounds());
     const auto paper = background (reference, around);
 
     if (distance (background (shot, around), paper) > differingLevel)
