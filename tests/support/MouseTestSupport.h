@@ -3,6 +3,8 @@
 // Mouse events for components with no display: the handlers are called directly, with JUCE's
 // current modifier keys set as a pointer would set them (mouse-down and drag handlers read those;
 // mouse-up handlers read the event's own).
+#include "RenderHarness.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace mousetest
@@ -32,22 +34,7 @@ private:
 inline juce::MouseEvent mouseEvent (juce::Component& component, juce::ModifierKeys modifiers,
                                     juce::Point<float> position, juce::Point<float> downPosition, int clicks = 1)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position,
-             modifiers,
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &component,
-             &component,
-             now,
-             downPosition,
-             now,
-             clicks,
-             position != downPosition };
+    return nqrender::mouseEventOn (component, modifiers, position, downPosition, clicks);
 }
 
 inline juce::MouseEvent mouseEvent (juce::Component& component, juce::ModifierKeys modifiers)

@@ -335,6 +335,38 @@ TEST_F (AssignmentInEditor, DroppingADragItemOntoAStepSlotStoresTheModulatorAndT
     EXPECT_TRUE (step.active.load());
 }
 
+// A project saved with an assignment opens in a fresh instance showing it: the slot's source,
+// the header's power and its engine mode.
+TEST (AssignmentAfterRestore, FreshInstanceShowsTheStoredSlotPowerAndEngineMode)
+{
+    juce::MemoryBlock chunk;
+    {
+        NqMarlov3AudioProcessor saved;
+        auto unit = saved.paramTree.getChildWithName ("seqmain").getChildWithName ("ptchsq1");
+        auto mod1 = modulatorTreeOf (saved).getChildWithName ("mod1");
+        state::setTreeProperty (unit, "p1m11_pch1_ms1", 1);
+        state::setTreeProperty (mod1, "p6m111_pwr", 1);
+        state::setTreeProperty (mod1, "p6m111_engn", 2);
+        saved.getStateInformation (chunk);
+    }
+
+    const NoSettingsFile noSettings;
+    EditorSession restored;
+    restored.close();
+    restored.processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
+    restored.open();
+    restored.editor->setVisible (true);
+
+    auto& panel = *restored.mainPanel().getCentreArea().getContent().getUnitPanel();
+    auto& header = panel.modulatorArea.getContent (0)->getPanel (0).header;
+    auto& slot = panel.getStep (0).pitchKnob.slots[0];
+
+    ASSERT_TRUE (pumpUntil ([&] { return header.dragItem.isVisible(); }));
+    EXPECT_TRUE (header.powerButton.getToggleState());
+    ASSERT_TRUE (pumpUntil ([&] { return header.modeSelector.buttons[2].getToggleState(); }));
+    EXPECT_EQ (slot.depthKnob.getProperties()["modsrc"].toString(), "1");
+}
+
 TEST_F (AssignmentInEditor, SlotsOfAnotherUnitAndDisabledSlotsRefuseTheItem)
 {
     powerModulator (0);

@@ -136,4 +136,25 @@ juce::Image ContactSheet::compose (int columns) const
 
     return sheet;
 }
+juce::MouseEvent mouseEventOn (juce::Component& component, juce::ModifierKeys modifiers,
+                               juce::Point<float> position, juce::Point<float> downPosition, int clicks)
+{
+    const auto now = juce::Time::getCurrentTime();
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             position,
+             modifiers,
+             juce::MouseInputSource::defaultPressure,
+             juce::MouseInputSource::defaultOrientation,
+             juce::MouseInputSource::defaultRotation,
+             juce::MouseInputSource::defaultTiltX,
+             juce::MouseInputSource::defaultTiltY,
+             &component,
+             &component,
+             now,
+             downPosition,
+             now,
+             clicks,
+             position != downPosition };
+}
+
 } // namespace nqrender

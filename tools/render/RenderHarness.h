@@ -44,6 +44,11 @@ juce::Image renderDrawing (int width, int height, const std::function<void (juce
 
 bool writePng (const juce::Image& image, const juce::File& file);
 
+// A mouse event on `component` from the main mouse source, for calling its handlers directly
+// where there is no display (tests, and gallery states such as a hovered item).
+juce::MouseEvent mouseEventOn (juce::Component& component, juce::ModifierKeys modifiers,
+                               juce::Point<float> position, juce::Point<float> downPosition, int clicks = 1);
+
 // The drawn states of a button. Hover and down are shown through the button's own state, which no
 // pointer changes while nothing is on screen.
 enum class ButtonLook
