@@ -190,6 +190,22 @@ TEST (ModulatorEngine, syncedPhaseFollowsTheHostPosition)
     }
 }
 
+// The synced rates are built with an exact power of two per division; they must stay the very
+// floats the library's pow gave, or every synced waveform would drift from what it played.
+TEST (ModulatorEngine, syncedRatesKeepTheirBitsForEveryDivision)
+{
+    for (int division = 0; division < LfoSahEngine2::numDivisions; ++division)
+        for (int clockType = 0; clockType <= 2; ++clockType)
+            for (const float bpm : { 10.0f, 60.0f, 119.7f, 120.0f, 300.0f, 999.0f })
+            {
+                const float factor = clockType == 1 ? 0.666667f : clockType == 2 ? 1.5f : 1.0f;
+                const float barSeconds = 4.0f * 60.0f / bpm;
+                const float before = 1.0f / (barSeconds * std::pow (2.0f, (float) (7 - division)) * factor);
+                EXPECT_EQ (LfoSahEngine2::rateForDivision (division, clockType, bpm), before)
+                    << "division " << division << " clock type " << clockType << " bpm " << bpm;
+            }
+}
+
 TEST (ModulatorEngine, modulatedDivisionRunsFreelyFromWhereItIs)
 {
     Harness h (48000.0, 480);
