@@ -567,7 +567,7 @@ struct LazyCase
 {
     int mode, waveform;
     bool invert, exponent, saturate, bipolar;
-    float level, rateKnob, phaseKnob;
+    float level, rateKnob, phaseKnob, smoothing = 0.0f;
 };
 
 void configure (Harness& h, const LazyCase& c)
@@ -585,6 +585,7 @@ void configure (Harness& h, const LazyCase& c)
         m.klv.value = c.level;
         m.kfr.value = c.rateKnob + 0.1f * (float) i;
         m.kph.value = c.phaseKnob;
+        m.ksm.value = c.smoothing;
 
         // A probability LFO with one weighted shape draws the same in every run.
         for (size_t s = 0; s < m.prb.size(); ++s)
@@ -618,6 +619,12 @@ TEST (ModulatorEngine, renderingOnReadGivesExactlyWhatRenderingEverySampleGives)
         { ModulatorRecord::probabilityMode, 5, false, false, false, false, 1.0f, 1.0f, 0.0f },
         { ModulatorRecord::probabilityMode, 0, false, true, false, true, 0.8f, 1.0f, 0.4f },
         { ModulatorRecord::probabilityMode, 3, true, false, false, false, 1.0f, 0.95f, 0.0f },
+        // Smoothed: every sample is rendered with the block.
+        { ModulatorRecord::lfoMode, 2, false, false, false, false, 1.0f, 0.9f, 0.0f, 0.3f },
+        { ModulatorRecord::lfoMode, 0, true, true, true, true, 0.8f, 0.97f, 0.6f, 0.05f },
+        { ModulatorRecord::lfoMode, 6, false, true, false, false, 0.6f, 0.99f, 0.2f, 0.9f },
+        { ModulatorRecord::lfoMode, 5, false, false, false, true, 1.0f, 0.95f, 0.0f, 0.5f },
+        { ModulatorRecord::probabilityMode, 3, false, false, true, false, 1.0f, 1.0f, 0.4f, 0.4f },
     };
     const int blockLengths[] = { 512, 512, 100, 31, 512, 1, 66, 33, 512, 65, 200, 96, 97, 512, 40, 7, 512 };
 
