@@ -109,6 +109,7 @@ void LfoSahEngine2::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void LfoSahEngine2::reset()
 {
+    rateInputs = {};
     rate.setCurrentAndTargetValue (rate.getTargetValue());
     phase = 0.0f;
     previousEndPhase = 1.0f;
@@ -128,6 +129,7 @@ float LfoSahEngine2::rateForDivision (int index, int clockType, float beatsPerMi
 
 void LfoSahEngine2::applyRecordSettings (const ModulatorRecord& record)
 {
+    rateInputs = {};
     sync = record.sync;
     updateTempo();
     rate.setTargetValue (nq::finiteOrZero (sync ? syncedRate (record, nullptr) : freeRate (record, nullptr)));
@@ -143,7 +145,7 @@ float LfoSahEngine2::KnobModulation::operator() (const FieldRecord<T>& field) co
                                          lazy);
 }
 
-float LfoSahEngine2::KnobModulation::knob (const FieldRecord<float>& field) const noexcept
+forcedinline float LfoSahEngine2::KnobModulation::knob (const FieldRecord<float>& field) const noexcept
 {
     const float value = nq::finiteOrZero (field.value.load());
 
@@ -187,8 +189,23 @@ float LfoSahEngine2::freeRate (const ModulatorRecord& record, const KnobModulati
     return std::abs (19.99f * freeRateCurve (x) + 0.01f);
 }
 
+bool LfoSahEngine2::RateInputs::operator== (const RateInputs& other) const noexcept
+{
+    return known && other.known && sync == other.sync && tempo == other.tempo && division == other.division
+        && clockType == other.clockType && freeRateKnob == other.freeRateKnob
+        && divisionModulated == other.divisionModulated && freeRateModulated == other.freeRateModulated;
+}
+
 void LfoSahEngine2::updateRate (const ModulatorRecord& record, const KnobModulation& modulation)
 {
+    const RateInputs inputs { true, record.sync, record.ksr.active, record.kfr.active, global->tempo.load(),
+                              record.ksr.value, record.clockType, record.kfr.value };
+
+    // Unmodulated, the inputs of the previous chunk give the rate it set, and leave it as it is.
+    if (inputs == rateInputs && ! (inputs.sync ? inputs.divisionModulated : inputs.freeRateModulated))
+        return;
+
+    rateInputs = inputs;
     sync = record.sync;
     updateTempo();
     rate.setTargetValue (nq::finiteOrZero (sync ? syncedRate (record, &modulation) : freeRate (record, &modulation)));

@@ -113,6 +113,17 @@ private:
         uint64_t unwritten = 0;
     };
 
+    // What updateRate() computes the rate from; `known` is false until it has.
+    struct RateInputs
+    {
+        bool known = false, sync = false, divisionModulated = false, freeRateModulated = false;
+        double tempo = 0.0;
+        int32_t division = 0, clockType = 0;
+        float freeRateKnob = 0.0f;
+
+        bool operator== (const RateInputs& other) const noexcept;
+    };
+
     static int chunkIndexOf (int sample) noexcept;
     static int chunkStartOf (int index) noexcept;
     float deferredValue (const DeferredChunk& chunk, int i) const noexcept;
@@ -166,6 +177,7 @@ private:
     float heldValue = 0.0f;
     bool followTransport = true;
     int holdOff = 0;
+    RateInputs rateInputs;
     Slew slew;
     juce::dsp::LookupTableTransform<float> saturationTable;
     std::array<int, numShapes> weights;
