@@ -102,6 +102,7 @@ void LfoSahEngine2::prepare (const juce::dsp::ProcessSpec& newSpec)
     samplesPerBeat = sampleRate * 60.0f / bpm;
     sync = false;
     slew.sampleRate = (float) spec.sampleRate;
+    slew.coefficientAmount = std::numeric_limits<float>::quiet_NaN();
     sahRamp.reset ((int) std::floor (sahRampSeconds * spec.sampleRate));
 
     reset();
@@ -189,7 +190,7 @@ float LfoSahEngine2::freeRate (const ModulatorRecord& record, const KnobModulati
     return std::abs (19.99f * freeRateCurve (x) + 0.01f);
 }
 
-bool LfoSahEngine2::RateInputs::operator== (const RateInputs& other) const noexcept
+forcedinline bool LfoSahEngine2::RateInputs::operator== (const RateInputs& other) const noexcept
 {
     return known && other.known && sync == other.sync && tempo == other.tempo && division == other.division
         && clockType == other.clockType && freeRateKnob == other.freeRateKnob
@@ -669,10 +670,16 @@ void LfoSahEngine2::fillHeld (bool glide, float* y, int from, int to) noexcept
         y[i] = glide ? sahRamp.getNextValue() : heldValue;
 }
 
-float LfoSahEngine2::slewCoefficient (float amount) const noexcept
+float LfoSahEngine2::slewCoefficient (float amount) noexcept
 {
-    const float length = juce::jmax ((std::pow (amount, 5.0f) * 0.597f + 0.003f) * slew.sampleRate, 10.0f);
-    return 1.0f / length;
+    if (amount != slew.coefficientAmount)
+    {
+        const float length = juce::jmax ((std::pow (amount, 5.0f) * 0.597f + 0.003f) * slew.sampleRate, 10.0f);
+        slew.coefficient = 1.0f / length;
+        slew.coefficientAmount = amount;
+    }
+
+    return slew.coefficient;
 }
 
 void LfoSahEngine2::smooth (float* y, int n, float amount) noexcept

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // One modulator: an LFO with eight shapes, a sample-and-hold, or a probability LFO that draws
@@ -82,6 +83,9 @@ private:
     {
         float sampleRate = 1000.0f;
         std::array<float, 2> state {};
+
+        // The coefficient of the last amount, kept while the amount stays.
+        float coefficientAmount = std::numeric_limits<float>::quiet_NaN(), coefficient = 0.0f;
     };
 
     // The switches and knobs that turn a waveform into the output, per sample.
@@ -152,7 +156,7 @@ private:
     void fillHeld (bool glide, float* y, int from, int to) noexcept;
 
     void renderSmoothedInOnePass (const DeferredChunk& chunk, ModulatorRecord& record, float* y, int n, float smoothing) noexcept;
-    float slewCoefficient (float amount) const noexcept;
+    float slewCoefficient (float amount) noexcept;
     void smooth (float* y, int n, float amount) noexcept;
     int wrapSample (float rampValue, int n) const noexcept;
     void syncAfterTrigger() noexcept;
