@@ -190,24 +190,23 @@ float LfoSahEngine2::freeRate (const ModulatorRecord& record, const KnobModulati
     return std::abs (19.99f * freeRateCurve (x) + 0.01f);
 }
 
-forcedinline bool LfoSahEngine2::RateInputs::operator== (const RateInputs& other) const noexcept
-{
-    return known && other.known && sync == other.sync && tempo == other.tempo && division == other.division
-        && clockType == other.clockType && freeRateKnob == other.freeRateKnob
-        && divisionModulated == other.divisionModulated && freeRateModulated == other.freeRateModulated;
-}
-
 void LfoSahEngine2::updateRate (const ModulatorRecord& record, const KnobModulation& modulation)
 {
-    const RateInputs inputs { true, record.sync, record.ksr.active, record.kfr.active, global->tempo.load(),
-                              record.ksr.value, record.clockType, record.kfr.value };
+    // Compared as loaded (not as a struct): a struct built on the stack and read back wider than
+    // it was written stalls the load.
+    const bool synced = record.sync;
+    const bool modulated = synced ? record.ksr.active : record.kfr.active;
+    const double tempo = global->tempo.load();
+    const int32_t division = record.ksr.value, clockType = record.clockType;
+    const float freeRateKnob = record.kfr.value;
 
     // Unmodulated, the inputs of the previous chunk give the rate it set, and leave it as it is.
-    if (inputs == rateInputs && ! (inputs.sync ? inputs.divisionModulated : inputs.freeRateModulated))
+    if (! modulated && rateInputs.known && rateInputs.sync == synced && rateInputs.tempo == tempo
+        && rateInputs.division == division && rateInputs.clockType == clockType && rateInputs.freeRateKnob == freeRateKnob)
         return;
 
-    rateInputs = inputs;
-    sync = record.sync;
+    rateInputs = { ! modulated, synced, tempo, division, clockType, freeRateKnob };
+    sync = synced;
     updateTempo();
     rate.setTargetValue (nq::finiteOrZero (sync ? syncedRate (record, &modulation) : freeRate (record, &modulation)));
 }

@@ -117,15 +117,14 @@ private:
         uint64_t unwritten = 0;
     };
 
-    // What updateRate() computes the rate from; `known` is false until it has.
+    // What updateRate() last computed an unmodulated rate from; not `known` after a modulated
+    // one, a reset or new settings.
     struct RateInputs
     {
-        bool known = false, sync = false, divisionModulated = false, freeRateModulated = false;
+        bool known = false, sync = false;
         double tempo = 0.0;
         int32_t division = 0, clockType = 0;
         float freeRateKnob = 0.0f;
-
-        bool operator== (const RateInputs& other) const noexcept;
     };
 
     static int chunkIndexOf (int sample) noexcept;
