@@ -5,6 +5,7 @@
 #include "core/SafeConvert.h"
 #include "engine/CurveLibrary.h"
 #include "engine/MainEngine.h"
+#include "engine/PhaseAdvance.h"
 #include "engine/PhaseWrap.h"
 
 #include <cmath>
@@ -101,6 +102,7 @@ void LfoSahEngine2::prepare (const juce::dsp::ProcessSpec& newSpec)
     samplesPerBeat = sampleRate * 60.0f / bpm;
     sync = false;
     slew.sampleRate = (float) spec.sampleRate;
+    slew.coefficientAmount = std::numeric_limits<float>::quiet_NaN();
     sahRamp.reset ((int) std::floor (sahRampSeconds * spec.sampleRate));
 
     reset();
@@ -108,6 +110,7 @@ void LfoSahEngine2::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void LfoSahEngine2::reset()
 {
+    rateInputs = {};
     rate.setCurrentAndTargetValue (rate.getTargetValue());
     phase = 0.0f;
     previousEndPhase = 1.0f;
@@ -121,11 +124,13 @@ float LfoSahEngine2::rateForDivision (int index, int clockType, float beatsPerMi
 
     const float factor = clockType == 1 ? 0.666667f : clockType == 2 ? 1.5f : 1.0f;
     const float barSeconds = 4.0f * 60.0f / juce::jmax (beatsPerMinute, 10.0f);
-    return 1.0f / (barSeconds * std::pow (2.0f, (float) (7 - index)) * factor);
+    // The bars of a cycle are a power of two: built exactly, as the library's pow gave them.
+    return 1.0f / (barSeconds * std::ldexp (1.0f, 7 - index) * factor);
 }
 
 void LfoSahEngine2::applyRecordSettings (const ModulatorRecord& record)
 {
+    rateInputs = {};
     sync = record.sync;
     updateTempo();
     rate.setTargetValue (nq::finiteOrZero (sync ? syncedRate (record, nullptr) : freeRate (record, nullptr)));
@@ -141,7 +146,7 @@ float LfoSahEngine2::KnobModulation::operator() (const FieldRecord<T>& field) co
                                          lazy);
 }
 
-float LfoSahEngine2::KnobModulation::knob (const FieldRecord<float>& field) const noexcept
+forcedinline float LfoSahEngine2::KnobModulation::knob (const FieldRecord<float>& field) const noexcept
 {
     const float value = nq::finiteOrZero (field.value.load());
 
@@ -187,7 +192,21 @@ float LfoSahEngine2::freeRate (const ModulatorRecord& record, const KnobModulati
 
 void LfoSahEngine2::updateRate (const ModulatorRecord& record, const KnobModulation& modulation)
 {
-    sync = record.sync;
+    // Compared as loaded (not as a struct): a struct built on the stack and read back wider than
+    // it was written stalls the load.
+    const bool synced = record.sync;
+    const bool modulated = synced ? record.ksr.active : record.kfr.active;
+    const double tempo = global->tempo.load();
+    const int32_t division = record.ksr.value, clockType = record.clockType;
+    const float freeRateKnob = record.kfr.value;
+
+    // Unmodulated, the inputs of the previous chunk give the rate it set, and leave it as it is.
+    if (! modulated && rateInputs.known && rateInputs.sync == synced && rateInputs.tempo == tempo
+        && rateInputs.division == division && rateInputs.clockType == clockType && rateInputs.freeRateKnob == freeRateKnob)
+        return;
+
+    rateInputs = { ! modulated, synced, tempo, division, clockType, freeRateKnob };
+    sync = synced;
     updateTempo();
     rate.setTargetValue (nq::finiteOrZero (sync ? syncedRate (record, &modulation) : freeRate (record, &modulation)));
 }
@@ -257,29 +276,43 @@ void LfoSahEngine2::renderUnitModulation (const juce::dsp::AudioBlock<float>& so
     const float smoothing = modulation.knob (record.ksm);
     const float level = modulation.knob (record.klv);
 
-    // The ramp stays for the whole block: deferred samples are computed from it when read. The
-    // sample-and-hold follows the phase alone.
+    const bool probability = mode == ModulatorRecord::probabilityMode;
+    const int shape = probability ? probabilityShape : (int) record.waveform;
+
+    // Smoothing needs every sample; without it each sample stands alone and is computed from the
+    // chunk's phase when read. A smoothed LFO renders in one pass from the phase, unless it is a
+    // square. The ramp is written only for the other samples rendered now and for a square's
+    // turn; the sample-and-hold follows the phase alone.
+    const bool onRead = lazyChannels != nullptr && ! (smoothing > 0.0f);
+    const bool onePass = lazyChannels != nullptr && ! onRead && mode == ModulatorRecord::lfoMode && shape != squareShape;
+    const bool writeRamp = mode != ModulatorRecord::sampleAndHoldMode && ! onePass && (! onRead || shape == squareShape);
     float* ramp = workBlock.getWritePointer (0) + chunkStart;
-    renderPhaseRamp (mode == ModulatorRecord::sampleAndHoldMode ? nullptr : ramp, n);
+    const float startPhase = phase;
+    renderPhaseRamp (writeRamp ? ramp : nullptr, n);
     replaceChunk (chunkStart, n, channel);
 
-    if (mode == ModulatorRecord::lfoMode || mode == ModulatorRecord::probabilityMode)
+    if (mode == ModulatorRecord::lfoMode || probability)
     {
-        const bool probability = mode == ModulatorRecord::probabilityMode;
         DeferredChunk chunk;
         chunk.start = chunkStart;
         chunk.shaping = { record.phaseInvert, record.exponent, record.saturate, record.bipolar, 2.0f * offset - 1.0f, level };
-        chunk.shape = probability ? probabilityShape : (int) record.waveform;
-        chunk.redrawAt = probability ? updateProbabilityShape (record, ramp, n) : n;
+        chunk.shape = shape;
+        chunk.startPhase = startPhase;
+        chunk.increment = phaseIncrement;
+        chunk.offset = phaseOffset;
+        chunk.redrawAt = probability ? updateProbabilityShape (record, wrapPhase (phase + phaseOffset), n) : n;
         chunk.redrawShape = probabilityShape;
         chunk.redrawIncrement = inverseSampleRate * rate.getTargetValue();
         chunk.redrawOffset = phaseOffset;
 
-        // Smoothing needs every sample; without it each sample stands alone.
-        if (lazyChannels != nullptr && ! (smoothing > 0.0f))
+        if (onRead)
         {
             smooth (y, n, smoothing);   // resets the slew only
-            deferChunk (chunk, record, channel, n);
+            deferChunk (chunk, record, channel, n, chunkStart + chunkLength >= blockLength);
+        }
+        else if (onePass)
+        {
+            renderSmoothedInOnePass (chunk, record, y, n, smoothing);
         }
         else
         {
@@ -297,14 +330,18 @@ void LfoSahEngine2::renderPhaseRamp (float* ramp, int n) noexcept
 {
     phaseIncrement = rate.getNextValue() * inverseSampleRate;
 
+    if (ramp == nullptr)
+    {
+        phase = advancePhase (phase, phaseIncrement, n);
+        return;
+    }
+
     if (! (isUnitPhase (phase) && isUnitPhase (phaseIncrement) && isUnitPhase (phaseOffset)))
     {
         for (int i = 0; i < n; ++i)
         {
             phase = wrapPhase (phase + phaseIncrement);
-
-            if (ramp != nullptr)
-                ramp[i] = wrapPhase (phase + phaseOffset);
+            ramp[i] = wrapPhase (phase + phaseOffset);
         }
 
         return;
@@ -314,24 +351,16 @@ void LfoSahEngine2::renderPhaseRamp (float* ramp, int n) noexcept
     float p = phase;
     const float increment = phaseIncrement, offset = phaseOffset;
 
-    if (ramp == nullptr)
+    for (int i = 0; i < n; ++i)
     {
-        for (int i = 0; i < n; ++i)
-            p = wrapSumOfUnitPhases (p + increment);
-    }
-    else
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            p = wrapSumOfUnitPhases (p + increment);
-            ramp[i] = wrapSumOfUnitPhases (p + offset);
-        }
+        p = wrapSumOfUnitPhases (p + increment);
+        ramp[i] = wrapSumOfUnitPhases (p + offset);
     }
 
     phase = p;
 }
 
-float LfoSahEngine2::pointShape (int shape, float p) const noexcept
+forcedinline float LfoSahEngine2::pointShape (int shape, float p) const noexcept
 {
     using namespace curveShapes;
 
@@ -409,6 +438,29 @@ void LfoSahEngine2::shapeOutput (const OutputShaping& shaping, ModulatorRecord& 
     record.outputMonitor = shaping.bipolar ? y[0] + 0.5f : y[0];
 }
 
+// The slew's chain of dependent additions sets the pace; the phase, shape and shaping of each
+// sample run beside it. Each value takes the same operations as in the separate passes.
+void LfoSahEngine2::renderSmoothedInOnePass (const DeferredChunk& chunk, ModulatorRecord& record, float* y, int n,
+                                             float smoothing) noexcept
+{
+    const OutputShaping shaping = chunk.shaping;
+    const float increment = chunk.increment, offset = chunk.offset, coefficient = slewCoefficient (smoothing);
+    const int shape = chunk.shape;
+    float p = chunk.startPhase;
+    float state = slew.state[0];
+
+    for (int i = 0; i < n; ++i)
+    {
+        p = wrapPhase (p + increment);
+        const float v = shaped (shaping, pointShape (shape, wrapPhase (p + offset)));
+        state += (v - state) * coefficient;
+        y[i] = limited (shaping, state);
+    }
+
+    slew.state[0] = state;
+    record.outputMonitor = shaping.bipolar ? y[0] + 0.5f : y[0];
+}
+
 //==============================================================================
 int LfoSahEngine2::chunkIndexOf (int sample) noexcept
 {
@@ -431,7 +483,7 @@ float LfoSahEngine2::deferredValue (const DeferredChunk& chunk, int i) const noe
     else if (redrawn)
         v = pointShape (shape, redrawPhase (i - chunk.redrawAt, chunk.redrawIncrement, chunk.redrawOffset));
     else
-        v = pointShape (shape, workBlock.getReadPointer (0)[chunk.start + i]);
+        v = pointShape (shape, wrapPhase (advancePhase (chunk.startPhase, chunk.increment, i + 1) + chunk.offset));
 
     return limited (chunk.shaping, shaped (chunk.shaping, v));
 }
@@ -480,7 +532,8 @@ void LfoSahEngine2::replaceChunk (int chunkStart, int n, float* channelData) noe
     slot.currentEnd = end;
 }
 
-void LfoSahEngine2::deferChunk (const DeferredChunk& chunk, ModulatorRecord& record, float* channelData, int n) noexcept
+void LfoSahEngine2::deferChunk (const DeferredChunk& chunk, ModulatorRecord& record, float* channelData, int n,
+                                bool lastOfBlock) noexcept
 {
     auto& slot = chunkSlots[(size_t) chunkIndexOf (chunk.start)];
     slot.current = chunk;
@@ -498,16 +551,19 @@ void LfoSahEngine2::deferChunk (const DeferredChunk& chunk, ModulatorRecord& rec
 
     slot.unwritten |= bitsBetween (0, n);
 
-    // The monitor shows the chunk's first sample.
+    // The monitor shows the chunk's first sample; it is looked at between blocks, so only the
+    // last chunk's is computed.
+    if (! lastOfBlock)
+        return;
+
     materialise (chunk.start, channelData);
     const float first = channelData[chunk.start];
     record.outputMonitor = chunk.shaping.bipolar ? first + 0.5f : first;
 }
 
 //==============================================================================
-int LfoSahEngine2::updateProbabilityShape (ModulatorRecord& record, const float* ramp, int n) noexcept
+int LfoSahEngine2::updateProbabilityShape (ModulatorRecord& record, float last, int n) noexcept
 {
-    const float last = ramp[n - 1];
     int newShapeAt = n;
 
     if (previousEndPhase > last && holdOff <= 0)
@@ -613,6 +669,18 @@ void LfoSahEngine2::fillHeld (bool glide, float* y, int from, int to) noexcept
         y[i] = glide ? sahRamp.getNextValue() : heldValue;
 }
 
+float LfoSahEngine2::slewCoefficient (float amount) noexcept
+{
+    if (amount != slew.coefficientAmount)
+    {
+        const float length = juce::jmax ((std::pow (amount, 5.0f) * 0.597f + 0.003f) * slew.sampleRate, 10.0f);
+        slew.coefficient = 1.0f / length;
+        slew.coefficientAmount = amount;
+    }
+
+    return slew.coefficient;
+}
+
 void LfoSahEngine2::smooth (float* y, int n, float amount) noexcept
 {
     if (! (amount > 0.0f))
@@ -621,8 +689,7 @@ void LfoSahEngine2::smooth (float* y, int n, float amount) noexcept
         return;
     }
 
-    const float length = juce::jmax ((std::pow (amount, 5.0f) * 0.597f + 0.003f) * slew.sampleRate, 10.0f);
-    const float coefficient = 1.0f / length;
+    const float coefficient = slewCoefficient (amount);
     float state = slew.state[0];
 
     for (int i = 0; i < n; ++i)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // One modulator: an LFO with eight shapes, a sample-and-hold, or a probability LFO that draws
@@ -82,6 +83,9 @@ private:
     {
         float sampleRate = 1000.0f;
         std::array<float, 2> state {};
+
+        // The coefficient of the last amount, kept while the amount stays.
+        float coefficientAmount = std::numeric_limits<float>::quiet_NaN(), coefficient = 0.0f;
     };
 
     // The switches and knobs that turn a waveform into the output, per sample.
@@ -92,11 +96,13 @@ private:
     };
 
     // What a chunk left unwritten needs to be computed later: its waveform over its phase ramp
+    // (the phase before its first sample, advanced by `increment` per sample, plus `offset`)
     // and, from `redrawAt`, a newly drawn probability shape over its own ramp.
     struct DeferredChunk
     {
         int start = 0, redrawAt = 0;
         int shape = 0, redrawShape = 0;
+        float startPhase = 0.0f, increment = 0.0f, offset = 0.0f;
         float redrawIncrement = 0.0f, redrawOffset = 0.0f;
         OutputShaping shaping;
         SquareEdge edge, redrawEdge;
@@ -111,6 +117,16 @@ private:
         uint64_t unwritten = 0;
     };
 
+    // What updateRate() last computed an unmodulated rate from; not `known` after a modulated
+    // one, a reset or new settings.
+    struct RateInputs
+    {
+        bool known = false, sync = false;
+        double tempo = 0.0;
+        int32_t division = 0, clockType = 0;
+        float freeRateKnob = 0.0f;
+    };
+
     static int chunkIndexOf (int sample) noexcept;
     static int chunkStartOf (int index) noexcept;
     float deferredValue (const DeferredChunk& chunk, int i) const noexcept;
@@ -118,24 +134,28 @@ private:
     static float limited (const OutputShaping& shaping, float v) noexcept;
     static float redrawPhase (int j, float increment, float offset) noexcept;
     float pointShape (int shape, float p) const noexcept;
-    void deferChunk (const DeferredChunk& chunk, ModulatorRecord& record, float* channelData, int n) noexcept;
+    void deferChunk (const DeferredChunk& chunk, ModulatorRecord& record, float* channelData, int n, bool lastOfBlock) noexcept;
 
     void updateTempo() noexcept;
     void updateRate (const ModulatorRecord& record, const KnobModulation& modulation);
     float syncedRate (const ModulatorRecord& record, const KnobModulation* modulation) noexcept;
     float freeRate (const ModulatorRecord& record, const KnobModulation* modulation) const noexcept;
-    // Advances the phase over n samples, writing the offset phase of each into `ramp` unless null.
+    // Advances the phase over n samples, writing the offset phase of each into `ramp` unless null
+    // (then without visiting each sample).
     void renderPhaseRamp (float* ramp, int n) noexcept;
 
     void renderShape (int shape, const float* ramp, float* y, int n) const noexcept;
     void renderDeferredChunkNow (const DeferredChunk& chunk, const float* ramp, float* y, int n) noexcept;
-    int updateProbabilityShape (ModulatorRecord& record, const float* ramp, int n) noexcept;
+    // `last` is the chunk's last ramp sample.
+    int updateProbabilityShape (ModulatorRecord& record, float last, int n) noexcept;
     void drawProbabilityShape (ModulatorRecord& record) noexcept;
     void shapeOutput (const OutputShaping& shaping, ModulatorRecord& record, float* y, int n, float smoothing) noexcept;
 
     void renderSampleAndHold (ModulatorRecord& record, float* y, int n, float smoothing, float level) noexcept;
     void fillHeld (bool glide, float* y, int from, int to) noexcept;
 
+    void renderSmoothedInOnePass (const DeferredChunk& chunk, ModulatorRecord& record, float* y, int n, float smoothing) noexcept;
+    float slewCoefficient (float amount) noexcept;
     void smooth (float* y, int n, float amount) noexcept;
     int wrapSample (float rampValue, int n) const noexcept;
     void syncAfterTrigger() noexcept;
@@ -155,11 +175,12 @@ private:
     float phase = 0.0f;
     float phaseOffset = 0.0f;
     float phaseIncrement = 0.0f;
-    juce::AudioBuffer<float> workBlock;   // channel 0: phase ramp; channel 1: a redrawn shape's ramp
+    juce::AudioBuffer<float> workBlock;   // channel 0: phase ramp where written; channel 1: a redrawn shape's ramp
     float previousPhase = 0.0f;
     float heldValue = 0.0f;
     bool followTransport = true;
     int holdOff = 0;
+    RateInputs rateInputs;
     Slew slew;
     juce::dsp::LookupTableTransform<float> saturationTable;
     std::array<int, numShapes> weights;

@@ -190,6 +190,22 @@ TEST (ModulatorEngine, syncedPhaseFollowsTheHostPosition)
     }
 }
 
+// The synced rates are built with an exact power of two per division; they must stay the very
+// floats the library's pow gave, or every synced waveform would drift from what it played.
+TEST (ModulatorEngine, syncedRatesKeepTheirBitsForEveryDivision)
+{
+    for (int division = 0; division < LfoSahEngine2::numDivisions; ++division)
+        for (int clockType = 0; clockType <= 2; ++clockType)
+            for (const float bpm : { 10.0f, 60.0f, 119.7f, 120.0f, 300.0f, 999.0f })
+            {
+                const float factor = clockType == 1 ? 0.666667f : clockType == 2 ? 1.5f : 1.0f;
+                const float barSeconds = 4.0f * 60.0f / bpm;
+                const float before = 1.0f / (barSeconds * std::pow (2.0f, (float) (7 - division)) * factor);
+                EXPECT_EQ (LfoSahEngine2::rateForDivision (division, clockType, bpm), before)
+                    << "division " << division << " clock type " << clockType << " bpm " << bpm;
+            }
+}
+
 TEST (ModulatorEngine, modulatedDivisionRunsFreelyFromWhereItIs)
 {
     Harness h (48000.0, 480);
@@ -551,7 +567,7 @@ struct LazyCase
 {
     int mode, waveform;
     bool invert, exponent, saturate, bipolar;
-    float level, rateKnob, phaseKnob;
+    float level, rateKnob, phaseKnob, smoothing = 0.0f;
 };
 
 void configure (Harness& h, const LazyCase& c)
@@ -569,6 +585,7 @@ void configure (Harness& h, const LazyCase& c)
         m.klv.value = c.level;
         m.kfr.value = c.rateKnob + 0.1f * (float) i;
         m.kph.value = c.phaseKnob;
+        m.ksm.value = c.smoothing;
 
         // A probability LFO with one weighted shape draws the same in every run.
         for (size_t s = 0; s < m.prb.size(); ++s)
@@ -602,6 +619,12 @@ TEST (ModulatorEngine, renderingOnReadGivesExactlyWhatRenderingEverySampleGives)
         { ModulatorRecord::probabilityMode, 5, false, false, false, false, 1.0f, 1.0f, 0.0f },
         { ModulatorRecord::probabilityMode, 0, false, true, false, true, 0.8f, 1.0f, 0.4f },
         { ModulatorRecord::probabilityMode, 3, true, false, false, false, 1.0f, 0.95f, 0.0f },
+        // Smoothed: every sample is rendered with the block.
+        { ModulatorRecord::lfoMode, 2, false, false, false, false, 1.0f, 0.9f, 0.0f, 0.3f },
+        { ModulatorRecord::lfoMode, 0, true, true, true, true, 0.8f, 0.97f, 0.6f, 0.05f },
+        { ModulatorRecord::lfoMode, 6, false, true, false, false, 0.6f, 0.99f, 0.2f, 0.9f },
+        { ModulatorRecord::lfoMode, 5, false, false, false, true, 1.0f, 0.95f, 0.0f, 0.5f },
+        { ModulatorRecord::probabilityMode, 3, false, false, true, false, 1.0f, 1.0f, 0.4f, 0.4f },
     };
     const int blockLengths[] = { 512, 512, 100, 31, 512, 1, 66, 33, 512, 65, 200, 96, 97, 512, 40, 7, 512 };
 
