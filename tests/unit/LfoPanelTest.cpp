@@ -430,3 +430,4 @@ TEST (LiveModulatorRecord, ReadsOneWrittenSetAndNothingForIndicesOrSnapshotsOutO
 
     EXPECT_FALSE (readLiveModulatorRecord (nullptr, 0, 0).has_value());
 }
+
