@@ -45,6 +45,53 @@ ModulatorRecord::ModulatorRecord() noexcept
     prb[0] = 1.0f;
 }
 
+template <typename Write>
+void ModulatorRecord::publish (Write&& write) noexcept
+{
+    const auto sequence = monitorSequence.load();
+    monitorSequence = sequence + 1;
+    std::atomic_thread_fence (std::memory_order_release);
+    write();
+    std::atomic_thread_fence (std::memory_order_release);
+    monitorSequence = sequence + 2;
+}
+
+void ModulatorRecord::publishOutput (float output) noexcept
+{
+    publish ([&] { outputMonitor = output; });
+}
+
+void ModulatorRecord::publishHeldAndOutput (float held, float output) noexcept
+{
+    publish ([&] { heldMonitor = held; outputMonitor = output; });
+}
+
+void ModulatorRecord::publishSlot (int32_t slot) noexcept
+{
+    publish ([&] { probabilityStepMonitor = slot; });
+}
+
+bool ModulatorRecord::readMonitor (Monitor& out) const noexcept
+{
+    constexpr int tries = 64;
+
+    for (int i = 0; i < tries; ++i)
+    {
+        const auto before = monitorSequence.load();
+        std::atomic_thread_fence (std::memory_order_acquire);
+        const Monitor copy { outputMonitor.load(), heldMonitor.load(), probabilityStepMonitor.load() };
+        std::atomic_thread_fence (std::memory_order_acquire);
+
+        if ((before & 1u) == 0 && monitorSequence.load() == before)
+        {
+            out = copy;
+            return true;
+        }
+    }
+
+    return false;
+}
+
 LfoData::LfoData()
 {
     for (auto& value : currentSnapshot)

@@ -47,9 +47,31 @@ struct ModulatorRecord
     RelaxedAtomic<bool> probabilityChanged { true };
     std::array<RelaxedAtomic<float>, numWeights> prb;
 
+    // The fields the editor's displays show. The audio thread is their only writer and publishes
+    // them through the publish functions, so a reader on another thread gets one written set.
     RelaxedAtomic<float> outputMonitor { 0.0f };
     RelaxedAtomic<float> heldMonitor { 0.5f };
     RelaxedAtomic<int32_t> probabilityStepMonitor { 0 };
+
+    struct Monitor
+    {
+        float output = 0.0f, held = 0.5f;
+        int32_t slot = 0;
+    };
+
+    void publishOutput (float output) noexcept;
+    void publishHeldAndOutput (float held, float output) noexcept;
+    void publishSlot (int32_t slot) noexcept;
+
+    // False when the writer was busy through every try (the caller skips one refresh).
+    bool readMonitor (Monitor& out) const noexcept;
+
+private:
+    // Odd while a set is being written.
+    RelaxedAtomic<uint32_t> monitorSequence { 0 };
+
+    template <typename Write>
+    void publish (Write&& write) noexcept;
 };
 
 // The eight modulators (MOD1..MOD8) of one unit and snapshot.

@@ -25,7 +25,6 @@ constexpr int sawShape = 2;
 constexpr int squareShape = 5;
 
 // The shape tables are built from these curves of the curve library, one per waveform.
-constexpr std::array<int, LfoSahEngine2::numShapes> shapeCurves { 0, 2, 6, 7, 12, 15, 19, 20 };
 
 // Where the square of a chunk's n samples turns, from a callable giving the phase of each sample.
 template <typename Ramp>
@@ -83,7 +82,7 @@ LfoSahEngine2::LfoSahEngine2 (Marlov3GlobalData* globalData, int index)
 void LfoSahEngine2::initialiseTables()
 {
     for (size_t i = 0; i < shapeTables.size(); ++i)
-        shapeTables[i].initialise (makeCurveFunction (shapeCurves[i]), 0.0f, 1.0f, tablePoints);
+        shapeTables[i].initialise (makeCurveFunction (waveformCurves[i]), 0.0f, 1.0f, tablePoints);
 
     saturationTable.initialise ([] (float x) { return std::tanh (1.5f * x) / std::tanh (1.5f); }, -1.0f, 1.0f, tablePoints);
 }
@@ -435,7 +434,7 @@ void LfoSahEngine2::shapeOutput (const OutputShaping& shaping, ModulatorRecord& 
     for (int i = 0; i < n; ++i)
         y[i] = limited (shaping, y[i]);
 
-    record.outputMonitor = shaping.bipolar ? y[0] + 0.5f : y[0];
+    record.publishOutput (shaping.bipolar ? y[0] + 0.5f : y[0]);
 }
 
 // The slew's chain of dependent additions sets the pace; the phase, shape and shaping of each
@@ -558,7 +557,7 @@ void LfoSahEngine2::deferChunk (const DeferredChunk& chunk, ModulatorRecord& rec
 
     materialise (chunk.start, channelData);
     const float first = channelData[chunk.start];
-    record.outputMonitor = chunk.shaping.bipolar ? first + 0.5f : first;
+    record.publishOutput (chunk.shaping.bipolar ? first + 0.5f : first);
 }
 
 //==============================================================================
@@ -577,7 +576,7 @@ int LfoSahEngine2::updateProbabilityShape (ModulatorRecord& record, float last, 
     }
 
     previousEndPhase = last;
-    record.probabilityStepMonitor = probabilityShape;
+    record.publishSlot (probabilityShape);
     return newShapeAt;
 }
 
@@ -659,8 +658,7 @@ void LfoSahEngine2::renderSampleAndHold (ModulatorRecord& record, float* y, int 
 
     smooth (y, n, smoothing);
 
-    record.heldMonitor = y[n - 1] + (bipolar ? 0.5f : 0.0f) + random.nextFloat() * heldMonitorJitter;
-    record.outputMonitor = phase;
+    record.publishHeldAndOutput (y[n - 1] + (bipolar ? 0.5f : 0.0f) + random.nextFloat() * heldMonitorJitter, phase);
 }
 
 void LfoSahEngine2::fillHeld (bool glide, float* y, int from, int to) noexcept

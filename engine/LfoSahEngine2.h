@@ -28,6 +28,8 @@ public:
     };
 
     static constexpr int numShapes = 8;
+    // The curve numbers of the waveforms "Sin" .. "Rnd"; the editor's displays draw the same.
+    static constexpr std::array<int, numShapes> waveformCurves { 0, 2, 6, 7, 12, 15, 19, 20 };
     static constexpr int numDivisions = 14;
     static constexpr int triggerHoldOff = 512;
     static constexpr int firstChunkLength = 32;

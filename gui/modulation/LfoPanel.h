@@ -1,28 +1,51 @@
 #pragma once
 
+#include "gui/foundation/MappableButton.h"
 #include "gui/foundation/NqGuiBase.h"
+#include "gui/foundation/SharedIntResource.h"
+#include "gui/modulation/LFO_WaveformButton.h"
+#include "gui/modulation/LfoWaveDispPanel.h"
+#include "gui/modulation/ModSyncPanel.h"
+#include "gui/modulation/ProbSliderPanel.h"
+#include "gui/modulation/SahModeButton.h"
+#include "gui/modulation/SahWaveDispPanel.h"
+#include "gui/styles/FlatKnobStyles.h"
+#include "gui/styles/NqModulatableKnob.h"
+
+#include <array>
 
 class FloatUnitPanel;
 class LfoData;
 
-// The editor body of one modulator, beside its header. It shows the controls of the header's
-// engine mode, enabled while the modulator is powered, in the unit's colour. The controls
-// themselves are not here yet: the body keeps what it was told so far. Message thread only.
+// The editor body of one modulator, beside its header: the controls and live display of the
+// header's engine mode (LFO, S&H, probability LFO), enabled while the modulator is powered, in
+// the unit's colour. Every control edits the modulator's tree under its key prefix. Message
+// thread only.
 class LfoPanel : public NqGuiBase
 {
 public:
-    static constexpr int displayCheckTimer = 1;
+    static constexpr int waveRedrawTimer = 0, displayCheckTimer = 1;
+    static constexpr int waveRedrawDelayMs = 10;
+    static constexpr int numSwitches = 4, numKnobs = 5;
+    enum Switch { bipolarSwitch, phaseInvertSwitch, exponentSwitch, saturateSwitch };
+    enum Knob { rateKnob, phaseKnob, offsetKnob, smoothKnob, levelKnob };
 
-    // `data` may be null (no live displays then).
+    // `data` may be null (the displays then show no live values).
     LfoPanel (FloatUnitPanel& owner, int unitIndex, int modulatorIndex, LfoData* data);
     ~LfoPanel() override;
 
     void attachToState (juce::ValueTree state, const juce::String& prefix);
-    // The owner's engine mode, held to 0..2.
+    // Shows the controls of the owner's engine mode, held to 0..2.
     void applyEngineMode();
-    // The owner's power switch.
+    // Enables the controls and displays after the owner's power switch.
     void applyPowerState();
     void setAccentColour (juce::Colour colour);
+    // The free or the synced rate knob, after the sync switch.
+    void updateRateKnobs();
+    // Redraws the LFO display's wave shortly after a control that shapes it changed.
+    void requestWaveRedraw();
+
+    LfoWaveSettings currentWaveSettings() const;
 
     int getShownEngineMode() const noexcept { return shownEngineMode; }
     bool areControlsEnabled() const noexcept { return controlsEnabled; }
@@ -30,15 +53,37 @@ public:
     const juce::String& getPrefix() const noexcept { return keyPrefix; }
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
     void timerCallback (int timerId) override;
 
 private:
+    juce::SharedResourcePointer<NqCLAF_LfoButton> switchStyle;
+    juce::SharedResourcePointer<NqCLAF_ModFlatKnob> knobStyle;
+    juce::SharedResourcePointer<SharedIntResource> sharedInt;
     FloatUnitPanel& owner;
     const int unitIndex, modulatorIndex;
-    LfoData* const lfoData;
-    juce::ValueTree modulatorState;
-    juce::String keyPrefix;
+
+public:
+    LFO_WaveformButton waveformSelector;
+    LfoWaveDispPanel lfoDisplay;
+    SahWaveDispPanel sahDisplay;
+    ProbSliderPanel probabilities;
+    ModSyncPanel sync;
+    std::array<MappableButton, numSwitches> switches;
+    std::array<NqModulatableKnob, numKnobs> knobs;
+    NqModulatableKnob syncedRateKnob;
+    SahModeButton sahModeSelector;
+
+private:
+    juce::DrawableComposite background;
     juce::Colour backgroundColour, accentColour;
+    juce::String keyPrefix;
     int shownEngineMode = 0;
     bool controlsEnabled = true;
+
+    void setUpSwitch (int index);
+    void setUpKnob (NqModulatableKnob& knob, const juce::String& caption, const juce::String& tooltip);
+    void colourSwitch (MappableButton& button, juce::Colour colour);
+    void rebuildBackground();
+    std::vector<juce::Component*> allControls();
 };
