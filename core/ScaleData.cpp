@@ -108,6 +108,11 @@ void ScaleData::setParamTree (juce::ValueTree tree)
     startTimer (rebuildTimer, firstRebuildDelayMs);
 }
 
+void ScaleData::scheduleRebuild (int delayMs)
+{
+    startTimer (rebuildTimer, delayMs);
+}
+
 void ScaleData::timerCallback (int timerId)
 {
     if (timerId != rebuildTimer)

@@ -38,6 +38,9 @@ public:
     // The name of the pitch class that `note` (0..12) is quantised to with the current settings.
     juce::String getNoteName (int note) const;
 
+    // Rebuilds the table `delayMs` from now (message thread), replacing a pending rebuild.
+    void scheduleRebuild (int delayMs);
+
     // Back to the defaults; the table becomes the identity here and is rebuilt 100 ms later.
     void resetToDefaults();
 

@@ -9,6 +9,7 @@ namespace
 {
 constexpr int firstPageTimer = 0;
 constexpr int firstPageDelayMs = 500;
+constexpr int scaleRefreshDelayMs = 200;
 const char* const tabNames[] = { "Main", "----", "----", "Settings" };
 } // namespace
 
@@ -116,4 +117,19 @@ void NqMARLOv3_BottomPanel::setColourIndex (int index)
         pages.setTabBackgroundColour (tab, currentColour);
 
     repaint();
+}
+
+void NqMARLOv3_BottomPanel::startScalePanelRedraw (int delayMs)
+{
+    mainPage.scalePanel.customScale.startTimer (ScaleType1Panel::redrawAndPresetNameTimer, delayMs);
+}
+
+void NqMARLOv3_BottomPanel::startScalePanelRefresh()
+{
+    mainPage.scalePanel.customScale.startTimer (ScaleType1Panel::redrawAndNoteNamesTimer, scaleRefreshDelayMs);
+}
+
+void NqMARLOv3_BottomPanel::initialiseScalePreset()
+{
+    mainPage.scalePanel.customScale.initialisePreset();
 }

@@ -35,11 +35,11 @@ public:
     void showPage (int page);
     int getCurrentPage() const { return pages.getCurrentTabIndex(); }
 
-    // The custom-scale panel's delayed redraw and note-name refresh; the scale section is not
-    // built yet, so there is nothing to start.
-    void startScalePanelRedraw (int) {}
-    void startScalePanelRefresh() {}
-    void initialiseScalePreset() {}
+    // The custom scale's delayed redraw with its preset name, its redraw with the note names
+    // (200 ms), and its Initialize.
+    void startScalePanelRedraw (int delayMs);
+    void startScalePanelRefresh();
+    void initialiseScalePreset();
 
     BottomMenuButton& getPageSelector() noexcept { return pageSelector; }
     ScaleEtcMainPanel& getMainPage() noexcept { return mainPage; }

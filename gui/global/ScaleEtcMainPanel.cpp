@@ -65,14 +65,15 @@ ScaleEtcMainPanel::Layout ScaleEtcMainPanel::computeLayout (int w, int h)
     return layout;
 }
 
-ScaleEtcMainPanel::ScaleEtcMainPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree, juce::ValueTree paramTree,
-                                      Marlov3GlobalData& globalModel, ScaleData&)
-    : swingPanel (state), octTpPanel (state), resetPanel (state), recorderPanel (paramTree, globalModel)
+ScaleEtcMainPanel::ScaleEtcMainPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree mainTree,
+                                      juce::ValueTree paramTree, Marlov3GlobalData& globalModel, ScaleData& scaleModel)
+    : swingPanel (state), octTpPanel (state), scalePanel (state, mainTree, paramTree, globalModel, scaleModel),
+      resetPanel (state), recorderPanel (paramTree, globalModel)
 {
     currentColour = palette->role (1, colourIndex);
 
     // The bars lie behind the panels.
-    for (auto* child : std::initializer_list<juce::Component*> { &separators, &swingPanel, &octTpPanel, &scaleSlot,
+    for (auto* child : std::initializer_list<juce::Component*> { &separators, &swingPanel, &octTpPanel, &scalePanel,
                                                                   &resetPanel, &recorderPanel })
         addAndMakeVisible (child);
 
@@ -89,7 +90,7 @@ void ScaleEtcMainPanel::resized()
     const auto layout = computeLayout (getWidth(), getHeight());
     swingPanel.setBounds (layout.swing);
     octTpPanel.setBounds (layout.octTp);
-    scaleSlot.setBounds (layout.scale);
+    scalePanel.setBounds (layout.scale);
     resetPanel.setBounds (layout.restart);
     recorderPanel.setBounds (layout.recorder);
 
@@ -106,7 +107,7 @@ void ScaleEtcMainPanel::refreshColours()
     currentColour = palette->role (1, colourIndex);
     separators.setFill (nq::lightenChannels (currentColour, separatorLightening));
 
-    for (auto* panel : std::initializer_list<NqGuiBase*> { &swingPanel, &octTpPanel })
+    for (auto* panel : std::initializer_list<NqGuiBase*> { &swingPanel, &octTpPanel, &scalePanel })
     {
         panel->colourIndex = colourIndex;
         panel->refreshColours();

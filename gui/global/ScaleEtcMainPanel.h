@@ -3,6 +3,7 @@
 #include "gui/global/OctTpPanel.h"
 #include "gui/global/RecPanel.h"
 #include "gui/global/ResetPanel.h"
+#include "gui/global/ScalePanel.h"
 #include "gui/global/SwingPanel.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 class Marlov3GlobalData;
 class ScaleData;
 
-// The bottom panel's "Main" page: swing, global octave and transpose, an empty slot, the scale
+// The bottom panel's "Main" page: swing, global octave and transpose, an empty gap, the scale
 // section, restart and resync, and the MIDI recorder side by side, with thin separator bars.
 class ScaleEtcMainPanel : public NqGuiBase
 {
@@ -45,7 +46,7 @@ private:
 public:
     SwingPanel swingPanel;
     OctTpPanel octTpPanel;
-    juce::Component scaleSlot;     // the scale section's place
+    ScalePanel scalePanel;
     ResetPanel resetPanel;
     RecPanel recorderPanel;
 };

@@ -126,7 +126,7 @@ TEST (PageLayouts, LiveEditorPlacesThePagesAsDesigned)
         { "settings page", &settings, R (0, 0, 947, 57) },
         { "swing", &main.swingPanel, inMain.swing },
         { "octave/transpose", &main.octTpPanel, inMain.octTp },
-        { "scale slot", &main.scaleSlot, inMain.scale },
+        { "scale section", &main.scalePanel, inMain.scale },
         { "restart", &main.resetPanel, inMain.restart },
         { "recorder", &main.recorderPanel, inMain.recorder },
         { "swing knob", &main.swingPanel.swingKnob, R (28, 3, 45, 45) },
@@ -145,7 +145,7 @@ TEST (PageLayouts, LiveEditorPlacesThePagesAsDesigned)
     EXPECT_EQ (main.swingPanel.getBounds().getWidth(), 100);
     EXPECT_EQ (main.octTpPanel.getBounds().getWidth(), 172);
     EXPECT_EQ (main.resetPanel.getBounds().getWidth(), 112);
-    EXPECT_EQ (main.scaleSlot.getNumChildComponents(), 0);
+    EXPECT_EQ (main.scalePanel.getBounds().getHeight(), 51);
 }
 
 // ---- page selection -----------------------------------------------------------------------------
