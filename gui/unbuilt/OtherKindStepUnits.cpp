@@ -292,6 +292,31 @@ CenterOctTpSeq_StepUnit::CenterOctTpSeq_StepUnit() : OtherKindStepUnit (octTpLoo
     slider.centreValue = 0.0;
     slider.snapLow = -centreSnapWindow;
     slider.snapHigh = centreSnapWindow;
+
+    addAndMakeVisible (octaveSelector);
+    addAndMakeVisible (octaveModulation);
+    octaveModulation.setKnobColour (palette->role (backgroundRole, 0));
+    octaveModulation.setOutlineColour (juce::Colour (0xff3a3a3a));
+}
+
+void CenterOctTpSeq_StepUnit::attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step)
+{
+    const auto key = keyPrefix + "soct" + juce::String (juce::jlimit (1, 32, step));
+    octaveSelector.attachToState (unitTree, key);
+    octaveModulation.attachToState (unitTree, key);
+    OtherKindStepUnit::attachToState (unitTree, keyPrefix, step);
+}
+
+void CenterOctTpSeq_StepUnit::resized()
+{
+    OtherKindStepUnit::resized();
+
+    // The octave row takes the lower part of the knob's place.
+    auto knobArea = valueKnob.getBounds();
+    auto octaveRow = knobArea.removeFromBottom (nq::scaledSize (knobArea.getHeight(), 0.35f));
+    valueKnob.setBounds (knobArea);
+    octaveModulation.setBounds (octaveRow.removeFromRight (juce::jmin (octaveRow.getWidth(), nq::scaledSize (octaveRow.getHeight(), 1.05f))));
+    octaveSelector.setBounds (octaveRow.reduced (1, 0));
 }
 
 juce::String CenterOctTpSeq_StepUnit::semitoneText (double semitones)

@@ -3,6 +3,7 @@
 #include "gui/foundation/DraggableButton.h"
 #include "gui/foundation/GuiPalette.h"
 #include "gui/foundation/NameTables.h"
+#include "gui/pitch/CenterOctButton.h"
 #include "gui/styles/ComboBoxStyles.h"
 #include "gui/styles/FlatKnobStyles.h"
 #include "gui/styles/IconButtonStyles.h"
@@ -134,6 +135,13 @@ class CenterOctTpSeq_StepUnit : public OtherKindStepUnit
 {
 public:
     CenterOctTpSeq_StepUnit();
+
+    // Also binds the octave selector to "soct" + step.
+    void attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step) override;
+    void resized() override;
+
+    CenterOctButton octaveSelector;
+    NqPairOfModKnobs octaveModulation { 1 };
 
     // "+" above 0, then the value rounded down, then " st".
     static juce::String semitoneText (double semitones);

@@ -2,6 +2,8 @@
 // the processor's own trees, as a centre area would build them.
 #include "core/UnitIdentifiers.h"
 #include "state/StateTreePaths.h"
+#include "gui/unbuilt/NqMARLOv3_CenterCcSeqPanel.h"
+#include "gui/unbuilt/NqMARLOv3_CenterOctTpSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterParamSeqPanel.h"
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
@@ -141,58 +143,128 @@ TEST_F (UnbuiltParamPanel, TargetsOutsideTheMenuOrNotNumbersShowAnItemAndWriteNo
     }
 }
 
-TEST_F (UnbuiltParamPanel, ChildrenStayInsideTheirParentsAtEverySize)
+// Each sequencer kind's panel, built on the processor's trees as the centre area would.
+std::unique_ptr<CenterSeqPanelFrame> makeSequencerPanel (NqMarlov3AudioProcessor& processor, int kind)
+{
+    auto units = unitTreeOf (processor, kind, 0);
+    auto modulators = modulatorTreeOf (processor, kind, 0);
+    std::unique_ptr<CenterSeqPanelFrame> panel;
+
+    if (kind == 1) panel = std::make_unique<NqMARLOv3_CenterParamSeqPanel> (0, units, modulators, &processor.lfoData, processor.mainTree);
+    if (kind == 2) panel = std::make_unique<NqMARLOv3_CenterCcSeqPanel> (0, units, modulators, &processor.lfoData, processor.mainTree);
+    if (kind == 3) panel = std::make_unique<NqMARLOv3_CenterOctTpSeqPanel> (0, units, modulators, &processor.lfoData, processor.mainTree);
+
+    panel->attachHostParameters (processor.valueTreeState);
+    panel->refreshColours();
+    return panel;
+}
+
+class UnbuiltSequencerKinds : public GuiTest
+{
+protected:
+    NqMarlov3AudioProcessor processor;
+};
+
+TEST_F (UnbuiltSequencerKinds, ChildrenStayInsideTheirParentsAtEverySize)
 {
     const juce::Rectangle<int> sizes[] = { { 1100, 420 }, { 550, 210 }, { 2200, 840 }, { 333, 97 }, { 11, 5 }, { 0, 0 } };
 
-    for (const bool minimised : { false, true })
+    for (const int kind : { 1, 2, 3 })
     {
-        panel.minimiseButton.setToggleState (minimised, juce::sendNotificationSync);
-        pumpMessages (20);
+        auto panel = makeSequencerPanel (processor, kind);
 
-        for (const auto& size : sizes)
+        for (const bool minimised : { false, true })
         {
-            panel.setSize (size.getWidth(), size.getHeight());
-            juce::String failure;
-            EXPECT_TRUE (allInside (panel, failure)) << size.toString() << " " << failure;
+            panel->minimiseButton.setToggleState (minimised, juce::sendNotificationSync);
+            pumpMessages (20);
 
-            if (! minimised && size.getWidth() >= 550)
+            for (const auto& size : sizes)
             {
-                EXPECT_TRUE (allInside (panel.getStep (0), failure)) << size.toString() << " " << failure;
-                EXPECT_TRUE (allInside (panel.ctrlPanel1, failure)) << size.toString() << " " << failure;
+                panel->setSize (size.getWidth(), size.getHeight());
+                const auto where = "kind " + juce::String (kind) + " " + size.toString() + " ";
+                juce::String failure;
+                EXPECT_TRUE (allInside (*panel, failure)) << where << failure;
+
+                if (! minimised && size.getWidth() >= 550)
+                {
+                    EXPECT_TRUE (allInside (panel->getStepComponent (0), failure)) << where << failure;
+                    EXPECT_TRUE (allInside (*panel->controlTabs.getTabContentComponent (0), failure)) << where << failure;
+                }
             }
         }
     }
 }
 
-TEST_F (UnbuiltParamPanel, PageToggleAndPowerDecideWhichStepsShowAndWork)
+TEST_F (UnbuiltSequencerKinds, PageToggleAndPowerDecideWhichStepsShowAndWork)
 {
     struct Case { bool secondPage, powered, minimised; };
     const Case cases[] = { { false, true, false }, { true, true, false }, { false, false, false },
                            { true, false, false }, { false, true, true }, { true, true, true } };
 
-    for (const auto& c : cases)
+    for (const int kind : { 1, 2, 3 })
     {
-        panel.minimiseButton.setToggleState (c.minimised, juce::sendNotificationSync);
-        panel.pageToggle.setToggleState (c.secondPage, juce::sendNotificationSync);
-        panel.powerButton.setToggleState (c.powered, juce::sendNotificationSync);
-        pumpMessages (20);
-        const auto where = juce::String (c.secondPage ? "page 2" : "page 1") + (c.powered ? " on" : " off")
-                           + (c.minimised ? " minimised" : "");
+        auto panel = makeSequencerPanel (processor, kind);
+        panel->setBounds (0, 0, 1100, 420);
 
-        for (int i = 0; i < 32; ++i)
+        for (const auto& c : cases)
         {
-            const bool onShownPage = (i >= 16) == c.secondPage;
-            EXPECT_EQ (panel.getStep (i).isVisible(), onShownPage && ! c.minimised) << where << " step " << i + 1;
-            EXPECT_EQ (panel.getStep (i).isEnabled(), onShownPage && c.powered) << where << " step " << i + 1;
+            panel->minimiseButton.setToggleState (c.minimised, juce::sendNotificationSync);
+            panel->pageToggle.setToggleState (c.secondPage, juce::sendNotificationSync);
+            panel->powerButton.setToggleState (c.powered, juce::sendNotificationSync);
+            pumpMessages (20);
+            const auto where = "kind " + juce::String (kind) + (c.secondPage ? " page 2" : " page 1")
+                               + (c.powered ? " on" : " off") + (c.minimised ? " minimised" : "");
+
+            for (int i = 0; i < 32; ++i)
+            {
+                const bool onShownPage = (i >= 16) == c.secondPage;
+                EXPECT_EQ (panel->getStepComponent (i).isVisible(), onShownPage && ! c.minimised) << where << " step " << i + 1;
+                EXPECT_EQ (panel->getStepComponent (i).isEnabled(), onShownPage && c.powered) << where << " step " << i + 1;
+            }
+
+            for (juce::Component* part : std::initializer_list<juce::Component*> { &panel->stepLed, &panel->controlTabs,
+                                                                                    &panel->snapSelector, &panel->modulatorArea })
+                EXPECT_EQ (part->isVisible(), ! c.minimised) << where;
+
+            EXPECT_EQ (panel->snapSelector.isEnabled(), c.powered) << where;
+            EXPECT_EQ (panel->controlPageToggle.isVisible(), ! c.minimised) << where;
         }
-
-        for (juce::Component* c2 : std::initializer_list<juce::Component*> { &panel.stepLed, &panel.controlTabs,
-                                                                              &panel.snapSelector, &panel.modulatorArea })
-            EXPECT_EQ (c2->isVisible(), ! c.minimised) << where;
-
-        EXPECT_EQ (panel.snapSelector.isEnabled(), c.powered) << where;
     }
+}
+
+TEST_F (UnbuiltSequencerKinds, CcStepsShowTheControllerValueOnceTheRangeIsPushed)
+{
+    auto built = makeSequencerPanel (processor, 2);
+    auto& panel = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*built);
+    auto& step = panel.getStep (0);
+    step.valueKnob.valueSlider.setValue (0.5);
+    pumpMessages (10);
+    EXPECT_EQ (step.stepLabel.getText(), "1") << "the steps' own range 0..1 until the panel pushes one";
+
+    ASSERT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "64"; })) << "the stored range 0..127, 50 ms later";
+
+    panel.ctrlPanel1.minimumBox.setValue (100.0);
+    panel.ctrlPanel1.maximumBox.setValue (20.0);
+    step.valueKnob.valueSlider.setValue (0.25);
+    EXPECT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "80"; })) << step.stepLabel.getText();
+    EXPECT_DOUBLE_EQ ((double) panel.unitTree["p3m31_omin"], 100.0);
+    EXPECT_DOUBLE_EQ ((double) panel.unitTree["p3m31_omax"], 20.0);
+}
+
+TEST_F (UnbuiltSequencerKinds, OctaveTransposeStepsBindTransposeAndOctave)
+{
+    auto built = makeSequencerPanel (processor, 3);
+    auto& panel = static_cast<NqMARLOv3_CenterOctTpSeqPanel&> (*built);
+    auto& step = panel.getStep (3);
+    EXPECT_EQ ((int) panel.unitTree["p4m41_soct4"], 2) << "created with the model's default";
+
+    state::setTreeProperty (panel.unitTree, "p4m41_stp4", -2.6);
+    EXPECT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "-3 st"; })) << step.stepLabel.getText();
+
+    state::setTreeProperty (panel.unitTree, "p4m41_stp4", 40.0);
+    pumpMessages (30);
+    EXPECT_DOUBLE_EQ (step.valueKnob.valueSlider.getValue(), 12.0) << "shown held to the range";
+    EXPECT_DOUBLE_EQ ((double) panel.unitTree["p4m41_stp4"], 40.0) << "and not written back";
 }
 
 TEST_F (UnbuiltParamPanel, TheControlPageToggleSelectsTheTab)
