@@ -1,6 +1,7 @@
 #include "gui/unbuilt/CenterCcSeq_CtrlPanel1.h"
 
 #include "gui/foundation/LayoutMath.h"
+#include "gui/unbuilt/UnbuiltLayout.h"
 #include "gui/pitch/ControlNumberBox.h"
 #include "gui/pitch/StepValueBoxSetup.h"
 #include "gui/pitch/WidgetBindings.h"
@@ -10,11 +11,9 @@ namespace
 constexpr int ccColourRole = 38;
 constexpr int rangeTimer = 0, rangeDelayMs = 50;
 
-int atLeast (int q, int k)
-{
-    return q < k + 1 ? k : q;
-}
 } // namespace
+
+using unbuiltlayout::atLeast;
 
 CenterCcSeq_CtrlPanel1::CenterCcSeq_CtrlPanel1() : CenterSeqCtrlPanelBase (ccColourRole)
 {

@@ -1,16 +1,15 @@
 #include "gui/unbuilt/CenterOctTpSeq_CtrlPanel1.h"
 
 #include "gui/foundation/LayoutMath.h"
+#include "gui/unbuilt/UnbuiltLayout.h"
 
 namespace
 {
 constexpr int octTpColourRole = 40;
 
-int atLeast (int q, int k)
-{
-    return q < k + 1 ? k : q;
-}
 } // namespace
+
+using unbuiltlayout::atLeast;
 
 CenterOctTpSeq_CtrlPanel1::CenterOctTpSeq_CtrlPanel1() : CenterSeqCtrlPanelBase (octTpColourRole) {}
 

@@ -1,16 +1,15 @@
 #include "gui/unbuilt/CenterParamSeq_CtrlPanel1.h"
 
 #include "gui/foundation/LayoutMath.h"
+#include "gui/unbuilt/UnbuiltLayout.h"
 
 namespace
 {
 constexpr int parameterColourRole = 37;
 
-int atLeast (int q, int k)
-{
-    return q < k + 1 ? k : q;
-}
 } // namespace
+
+using unbuiltlayout::atLeast;
 
 CenterParamSeq_CtrlPanel1::CenterParamSeq_CtrlPanel1() : CenterSeqCtrlPanelBase (parameterColourRole)
 {

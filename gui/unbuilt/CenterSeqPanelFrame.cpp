@@ -1,74 +1,41 @@
 #include "gui/unbuilt/CenterSeqPanelFrame.h"
 
-#include "gui/foundation/ColourShading.h"
 #include "gui/foundation/LayoutMath.h"
+#include "gui/unbuilt/UnbuiltLayout.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "state/TreeEditLock.h"
 
 namespace
 {
 constexpr int backgroundRole = 2;
-constexpr double backgroundShade = 0.42553192;
-constexpr double minimisedShade = 0.71428573;
-constexpr float outlineCorner = 4.0f;
-constexpr int minimumLaidOutWidth = 10; // the base lays out no header at or below this width
 
-// q replaced by k when q < k + 1.
-int atLeast (int q, int k)
-{
-    return q < k + 1 ? k : q;
-}
 } // namespace
+
+using unbuiltlayout::atLeast;
 
 CenterSeqPanelFrame::CenterSeqPanelFrame (int kind, int unit, juce::ValueTree units, juce::ValueTree modulators,
                                           LfoData* lfo, juce::ValueTree gui)
-    : NqCenterUnitPanelBase (juce::Colours::black),
-      identity (kind, unit),
-      unitTree (std::move (units)),
+    : CenterUnbuiltUnitPanel (kind, unit, std::move (units), std::move (modulators), lfo, gui),
       ctrlPanel2 (identity.kind, identity.unitIndex, gui),
-      stepLed (identity.unitIndex, nullptr),
-      modulatorArea (std::move (modulators), lfo, identity.unitIndex, identity.kind),
-      guiState (std::move (gui))
+      stepLed (identity.unitIndex, nullptr)
 {
-    unitKind = identity.kind;
-    unitIndex = identity.unitIndex;
-    unitColour = unitRoleColour();
-    presetExtension = unitPresetExtensions[(size_t) unitKind];
-    headerColourNormal = palette->unitShade (identity.shadeIndex);
-    headerColourMinimised = nq::darkenChannels (unitColour, minimisedShade);
-    powerButton.getProperties().set ("uniti", unitIndex);
-
-    backgroundComposite.setInterceptsMouseClicks (false, false);
-    addAndMakeVisible (backgroundComposite);
-
     addAndMakeVisible (controlTabs);
     controlTabs.setOutline (0);
     controlTabs.setTabBarDepth (0);
     addAndMakeVisible (stepLed);
-    addAndMakeVisible (snapSelector);
-    snapSelector.setVerticalLayout();
-    addAndMakeVisible (modulatorArea);
 
     setUpPageToggle();
     setUpControlPageToggle();
-    minimiseButton.getToggleStateValue().addListener (this);
 }
 
 CenterSeqPanelFrame::~CenterSeqPanelFrame()
 {
-    backgroundComposite.removeAllChildren();
-    minimiseButton.getToggleStateValue().removeListener (this);
     pageToggle.getToggleStateValue().removeListener (this);
     controlPageToggle.getToggleStateValue().removeListener (this);
     controlTabs.clearTabs();
 
     for (auto* button : { &pageToggle, &controlPageToggle })
         button->setLookAndFeel (nullptr);
-}
-
-juce::Colour CenterSeqPanelFrame::unitRoleColour() const
-{
-    return palette->role (identity.colourRole, 0);
 }
 
 void CenterSeqPanelFrame::setUpPageToggle()
@@ -117,32 +84,8 @@ void CenterSeqPanelFrame::installChildren (juce::Component& controlPanel1)
     for (int i = 0; i < numSteps; ++i)
         addChildComponent (getStepComponent (i));
 
-    backgroundComposite.toBack();
     applyControlPage();
     refreshColours();
-}
-
-std::unique_ptr<juce::XmlElement> CenterSeqPanelFrame::createPresetXml (const juce::String& presetName) const
-{
-    if (! guiState.isValid())
-        return {};
-
-    std::unique_ptr<juce::XmlElement> xml;
-    {
-        const juce::ScopedLock sl (state::treeLockFor (guiState));
-        xml = guiState.createXml();
-    }
-
-    if (xml != nullptr)
-        xml->setAttribute ("presetname", presetName);
-
-    return xml;
-}
-
-void CenterSeqPanelFrame::initialiseUnit()
-{
-    minimiseButton.setToggleState (false, juce::sendNotification);
-    powerButton.setToggleState (true, juce::sendNotification);
 }
 
 void CenterSeqPanelFrame::setUnitEnabled (bool enabled)
@@ -159,17 +102,11 @@ void CenterSeqPanelFrame::applyControlPage()
     controlTabs.getTabbedButtonBar().setCurrentTabIndex (controlPageToggle.getToggleState() ? 1 : 0);
 }
 
-int CenterSeqPanelFrame::readSnapshotIndex()
-{
-    currentSnapshot = juce::jlimit (0, 7, (int) snapSelector.valueSlider.getValue());
-    return currentSnapshot;
-}
-
 void CenterSeqPanelFrame::valueChanged (juce::Value& value)
 {
     if (value.refersToSameSourceAs (minimiseButton.getToggleStateValue()))
     {
-        resized();
+        CenterUnbuiltUnitPanel::valueChanged (value);
         return;
     }
 
@@ -194,65 +131,14 @@ void CenterSeqPanelFrame::updateStepVisibility()
 
 void CenterSeqPanelFrame::refreshColours()
 {
-    currentColour = palette->role (backgroundRole, colourIndex);
     stepLed.setColourIndex (colourIndex);
     ctrlPanel2.setColourIndex (colourIndex);
-    snapSelector.applyColours (palette->role (2, colourIndex), palette->role (33, colourIndex),
-                               palette->role (identity.colourRole, colourIndex), palette->role (2, colourIndex),
-                               palette->role (2, colourIndex), palette->role (32, colourIndex), 1.05f);
-    refreshHeaderColours();
-    rebuildBackground();
-    repaint();
-}
-
-void CenterSeqPanelFrame::rebuildBackground()
-{
-    backgroundComposite.removeAllChildren();
-
-    for (auto& shape : backgroundShapes)
-    {
-        shape.setStrokeType (juce::PathStrokeType (0.0f));
-        shape.setStrokeFill (juce::Colours::transparentBlack);
-    }
-
-    if (minimiseButton.getToggleState())
-    {
-        juce::Path whole;
-        whole.addRoundedRectangle (0.0f, 0.0f, (float) getWidth(), (float) getHeight(), outlineCorner);
-        backgroundShapes[0].setPath (whole);
-        backgroundShapes[0].setFill (headerColourMinimised);
-        backgroundComposite.addAndMakeVisible (backgroundShapes[0]);
-        return;
-    }
-
-    const auto d = nq::darkenChannels (unitColour, backgroundShade);
-    const juce::Path* paths[] = { &dividerPath, &outlinePath, &headerPath, &snapshotSeparator };
-
-    for (size_t i = 0; i < backgroundShapes.size(); ++i)
-    {
-        backgroundShapes[i].setPath (*paths[i]);
-        backgroundShapes[i].setFill (d);
-        backgroundComposite.addAndMakeVisible (backgroundShapes[i]);
-    }
-
-    backgroundShapes[1].setFill (juce::Colours::transparentBlack);
-    backgroundShapes[1].setStrokeType (juce::PathStrokeType (1.0f));
-    backgroundShapes[1].setStrokeFill (d);
-    backgroundShapes[2].setFill (palette->unitShade (identity.shadeIndex));
-}
-
-void CenterSeqPanelFrame::paint (juce::Graphics& g)
-{
-    g.fillAll (currentColour);
+    refreshUnitColours();
 }
 
 void CenterSeqPanelFrame::resized()
 {
-    const bool tooSmall = getWidth() <= minimumLaidOutWidth;
-
-    if (tooSmall)
-        collapseLayout();
-
+    const bool tooSmall = collapseWhenTooSmall();
     layoutHeader();
     const bool minimised = minimiseButton.getToggleState();
     controlPageToggle.setVisible (! minimised);
@@ -270,19 +156,6 @@ void CenterSeqPanelFrame::resized()
 
     updateStepVisibility();
     rebuildBackground();
-}
-
-void CenterSeqPanelFrame::collapseLayout()
-{
-    // Too small for a header: nothing is drawn or placed rather than the last size's shapes.
-    for (auto* path : { &headerPath, &outlinePath, &dividerPath, &snapshotSeparator })
-        path->clear();
-
-    bodyArea = sideColumnArea = lowerArea = {};
-
-    for (auto* child : getChildren())
-        if (child != &backgroundComposite)
-            child->setBounds ({});
 }
 
 void CenterSeqPanelFrame::layoutStepArea (juce::Rectangle<int> area)

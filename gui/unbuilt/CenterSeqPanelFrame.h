@@ -1,24 +1,17 @@
 #pragma once
 
 #include "gui/foundation/SharedIntResource.h"
-#include "gui/modulation/SeqUnitModPanelMain.h"
 #include "gui/pitch/CenterPitchSeq_CtrlPanel2.h"
 #include "gui/pitch/CenterPitchSeq_StepLed.h"
-#include "gui/pitch/NqCenterUnitPanelBase.h"
-#include "gui/pitch/SnapButton.h"
 #include "gui/styles/SelectorToggleButtonStyles.h"
 #include "gui/styles/StepPageButtonStyles.h"
-#include "gui/unbuilt/UnbuiltUnitIdentity.h"
-
-#include <array>
-
-class LfoData;
+#include "gui/unbuilt/CenterUnbuiltUnitPanel.h"
 
 // What the parameter, CC and octave/transpose sequencer panels share: 32 steps shown a page of 16
 // at a time under an LED strip, the page toggle, the control tabs (the kind's control panel 1, then
 // set-all and randomise) with their toggle, the snapshot column and the unit's modulator area. The
 // subclass owns control panel 1 and the steps and hands them over with installChildren.
-class CenterSeqPanelFrame : public NqCenterUnitPanelBase
+class CenterSeqPanelFrame : public CenterUnbuiltUnitPanel
 {
 public:
     static constexpr int numSteps = 32, stepsPerPage = 16;
@@ -27,57 +20,35 @@ public:
                          LfoData* lfo, juce::ValueTree guiState);
     ~CenterSeqPanelFrame() override;
 
-    void initialiseUnit() override;
     void setUnitEnabled (bool enabled) override;
-    void rebuildBackground() override;
     void refreshColours() override;
-
-    // The GUI-state tree as a unit preset named presetName; none without a tree.
-    std::unique_ptr<juce::XmlElement> createPresetXml (const juce::String& presetName) const;
 
     void updateStepVisibility();
     virtual void applyControlPage();
-    int readSnapshotIndex();
 
-    void paint (juce::Graphics& g) override;
     void resized() override;
     void valueChanged (juce::Value& value) override;
 
     virtual juce::Component& getStepComponent (int step) = 0;
 
-    const UnbuiltUnitIdentity identity;
-    const juce::ValueTree unitTree;
-
     juce::TabbedComponent controlTabs { juce::TabbedButtonBar::TabsAtTop };
     CenterPitchSeq_CtrlPanel2 ctrlPanel2;
     CenterPitchSeq_StepLed stepLed;
     juce::TextButton pageToggle, controlPageToggle;
-    SnapButton snapSelector;
-    SeqUnitModPanelMain modulatorArea;
-
-    const juce::Path& getSnapshotSeparator() const noexcept { return snapshotSeparator; }
-    int getCurrentSnapshot() const noexcept { return currentSnapshot; }
 
 protected:
     // Adds control panel 1 as the first control tab and the steps as children; called once by the
     // subclass's constructor, when its members exist.
     void installChildren (juce::Component& controlPanel1);
-    juce::Colour unitRoleColour() const;
 
 private:
     juce::SharedResourcePointer<SharedIntResource> sharedInt;
     juce::SharedResourcePointer<NqCLAF_CtrlPageButton> ctrlPageStyle;
     juce::SharedResourcePointer<NqCLAF_DirButton> dirStyle;
     juce::SharedResourcePointer<NqCLAF_PageButton2> pageStyle;
-    juce::Path snapshotSeparator;
-    std::array<juce::DrawablePath, 4> backgroundShapes;
-    juce::DrawableComposite backgroundComposite;
-    const juce::ValueTree guiState;
-    int currentSnapshot = 0;
 
     void setUpPageToggle();
     void setUpControlPageToggle();
-    void collapseLayout();
     void layoutStepArea (juce::Rectangle<int> area);
     void layoutControlArea (juce::Rectangle<int> area);
 };

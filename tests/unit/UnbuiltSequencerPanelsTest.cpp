@@ -2,6 +2,7 @@
 // the processor's own trees, as a centre area would build them.
 #include "core/UnitIdentifiers.h"
 #include "state/StateTreePaths.h"
+#include "gui/unbuilt/NqMARLOv3_CenterCcRackPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterCcSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterOctTpSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterParamSeqPanel.h"
@@ -401,7 +402,7 @@ TEST (UnbuiltPanelsInTheEditor, TheOpenEditorHoldsNoneAndTheStateChunkIsUnchange
 
     std::function<int (juce::Component&)> countUnbuilt = [&] (juce::Component& c)
     {
-        int found = dynamic_cast<CenterSeqPanelFrame*> (&c) != nullptr || dynamic_cast<OtherKindStepUnit*> (&c) != nullptr
+        int found = dynamic_cast<CenterUnbuiltUnitPanel*> (&c) != nullptr || dynamic_cast<CenterCcRack_StepUnit*> (&c) != nullptr || dynamic_cast<OtherKindStepUnit*> (&c) != nullptr
                     || dynamic_cast<CenterSeqCtrlPanelBase*> (&c) != nullptr;
 
         for (auto* child : c.getChildren())
@@ -435,4 +436,88 @@ TEST (UnbuiltPanelsInTheEditor, TheOpenEditorHoldsNoneAndTheStateChunkIsUnchange
     // No tree of these units and no key under their prefixes.
     for (const auto* id : { "<prmsq", "<ccsq", "<octtpsq", "<ccrack", " p2m2", " p3m3", " p4m4", " p5m5" })
         EXPECT_FALSE (text.contains (id)) << id;
+}
+
+class UnbuiltCcRack : public GuiTest
+{
+protected:
+    NqMarlov3AudioProcessor processor;
+    NqMARLOv3_CenterCcRackPanel panel { 1, unitTreeOf (processor, 4, 1), modulatorTreeOf (processor, 4, 1),
+                                        &processor.lfoData, processor.mainTree };
+
+    void SetUp() override
+    {
+        panel.attachHostParameters (processor.valueTreeState);
+        panel.initialiseUnit();
+        panel.setBounds (0, 0, 1100, 420);
+    }
+};
+
+TEST_F (UnbuiltCcRack, SlotsShowTheControllerValueOfTheirRange)
+{
+    struct Case { double minimum, maximum, v; const char* text; };
+    const Case cases[] = { { 0, 127, 0.5, "64" }, { 100, 20, 0.25, "80" }, { 0, 127, 0.0, "0" }, { 0, 127, 1.0, "127" } };
+    auto& slot = panel.getSlot (2);
+
+    for (const auto& c : cases)
+    {
+        state::setTreeProperty (panel.unitTree, "p5m52_kmin3", c.minimum);
+        state::setTreeProperty (panel.unitTree, "p5m52_kmax3", c.maximum);
+        state::setTreeProperty (panel.unitTree, "p5m52_kval3", c.v);
+        EXPECT_TRUE (pumpUntil ([&] { return slot.valueLabel.getText() == c.text; }))
+            << c.minimum << ".." << c.maximum << " at " << c.v << ": " << slot.valueLabel.getText();
+    }
+}
+
+TEST_F (UnbuiltCcRack, SwitchingASlotOffDisablesAllButItsChannel)
+{
+    auto& slot = panel.getSlot (0);
+    slot.onOffButton.setToggleState (false, juce::sendNotificationSync);
+
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &slot.knob, &slot.targetBox, &slot.minimumBox,
+                                                                         &slot.maximumBox, &slot.nameLabel, &slot.valueLabel,
+                                                                         &slot.captionLabel })
+        EXPECT_FALSE (c->isEnabled());
+
+    EXPECT_TRUE (slot.channelPanel.isEnabled());
+    EXPECT_FALSE ((bool) panel.unitTree["p5m52_kpwr1"]);
+}
+
+TEST_F (UnbuiltCcRack, MinimisedShowsNoSlotAndEveryChildStaysInside)
+{
+    const juce::Rectangle<int> sizes[] = { { 1100, 420 }, { 550, 210 }, { 2200, 840 }, { 333, 97 }, { 11, 5 }, { 0, 0 } };
+
+    for (const bool minimised : { false, true })
+    {
+        panel.minimiseButton.setToggleState (minimised, juce::sendNotificationSync);
+        pumpMessages (20);
+
+        for (const auto& size : sizes)
+        {
+            panel.setSize (size.getWidth(), size.getHeight());
+            juce::String failure;
+            EXPECT_TRUE (allInside (panel, failure)) << size.toString() << " " << failure;
+
+            if (! minimised && size.getWidth() >= 550)
+            {
+                EXPECT_TRUE (allInside (panel.getSlot (7), failure)) << size.toString() << " " << failure;
+            }
+        }
+
+        EXPECT_EQ (panel.getSlot (0).isVisible(), ! minimised);
+        EXPECT_EQ (panel.snapSelector.isVisible(), ! minimised);
+        EXPECT_EQ (panel.modulatorArea.isVisible(), ! minimised);
+    }
+}
+
+TEST (UnbuiltCcRackAlone, ASlotOutsideAPanelKeepsItsColourAndAWrongIndexIsHeld)
+{
+    CenterCcRack_StepUnit slot;
+    const auto before = slot.knob.valueSlider.findColour (juce::Slider::thumbColourId);
+    slot.setColourIndex (1);
+    EXPECT_EQ (slot.knob.valueSlider.findColour (juce::Slider::thumbColourId), before);
+
+    NqMARLOv3_CenterCcRackPanel panel (5, {}, {}, nullptr, {});
+    EXPECT_EQ (panel.identity.prefix, "p5m52_");
+    EXPECT_EQ (panel.identity.unitNumber, 15);
 }
