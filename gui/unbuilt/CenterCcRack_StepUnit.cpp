@@ -1,10 +1,9 @@
 #include "gui/unbuilt/CenterCcRack_StepUnit.h"
 
 #include "gui/foundation/LayoutMath.h"
-#include "gui/pitch/ControlNumberBox.h"
 #include "gui/pitch/NqCenterUnitPanelBase.h"
-#include "gui/pitch/StepValueBoxSetup.h"
 #include "gui/pitch/WidgetBindings.h"
+#include "gui/unbuilt/ControllerWidgetSetup.h"
 #include "gui/unbuilt/OtherKindStepUnits.h"
 #include "gui/unbuilt/UnbuiltLayout.h"
 
@@ -26,12 +25,12 @@ CenterCcRack_StepUnit::CenterCcRack_StepUnit()
     knob.applyModSlotStyle();
     knob.valueSlider.getValueObject().addListener (this);
 
-    setUpLabel (valueLabel, "0");
-    setUpLabel (nameLabel, "Knob Name");
-    setUpLabel (captionLabel, "CC");
-    setUpBox (minimumBox, "Adjusts the minimum value of the output");
-    setUpBox (maximumBox, "Adjusts the maximum value of the output");
-    setUpBox (targetBox, "Sets the target CC number");
+    setUpControllerCaption (*this, valueLabel, labelStyle.get(), "0");
+    setUpControllerCaption (*this, nameLabel, labelStyle.get(), "Knob Name");
+    setUpControllerCaption (*this, captionLabel, labelStyle.get(), "CC");
+    setUpControllerBox (*this, minimumBox, boxStyle.get(), *palette, "Adjusts the minimum value of the output");
+    setUpControllerBox (*this, maximumBox, boxStyle.get(), *palette, "Adjusts the maximum value of the output");
+    setUpControllerBox (*this, targetBox, boxStyle.get(), *palette, "Sets the target CC number");
     maximumBox.setValue (127.0, juce::dontSendNotification);
 
     for (auto* box : { &minimumBox, &maximumBox })
@@ -61,23 +60,6 @@ CenterCcRack_StepUnit::~CenterCcRack_StepUnit()
 
     for (auto* box : { &minimumBox, &maximumBox, &targetBox })
         box->setLookAndFeel (nullptr);
-}
-
-void CenterCcRack_StepUnit::setUpLabel (juce::Label& label, const juce::String& text)
-{
-    addAndMakeVisible (label);
-    label.setLookAndFeel (&labelStyle.get());
-    label.setJustificationType (juce::Justification::centred);
-    label.setText (text, juce::dontSendNotification);
-}
-
-void CenterCcRack_StepUnit::setUpBox (juce::Slider& box, const juce::String& tooltip)
-{
-    addAndMakeVisible (box);
-    setUpStepValueBox (box, boxStyle.get(), *palette, 0.86);
-    box.setTooltip (tooltip);
-    box.setRange (0.0, 127.0, 1.0);
-    box.textFromValueFunction = decimalIntegerText;
 }
 
 void CenterCcRack_StepUnit::attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int slot)

@@ -45,8 +45,6 @@ private:
     int colourIndex = 0;
     juce::Colour background, unitColour;
 
-    void setUpLabel (juce::Label& label, const juce::String& text);
-    void setUpBox (juce::Slider& box, const juce::String& tooltip);
     void handleAsyncUpdate() override { updateValueText(); }
     void valueChanged (juce::Value&) override { updateValueText(); }
 };

@@ -2,9 +2,8 @@
 
 #include "gui/foundation/LayoutMath.h"
 #include "gui/unbuilt/UnbuiltLayout.h"
-#include "gui/pitch/ControlNumberBox.h"
-#include "gui/pitch/StepValueBoxSetup.h"
 #include "gui/pitch/WidgetBindings.h"
+#include "gui/unbuilt/ControllerWidgetSetup.h"
 
 namespace
 {
@@ -17,11 +16,11 @@ using unbuiltlayout::atLeast;
 
 CenterCcSeq_CtrlPanel1::CenterCcSeq_CtrlPanel1() : CenterSeqCtrlPanelBase (ccColourRole)
 {
-    setUpCaption (targetCaption, "CC");
-    setUpCaption (rangeCaption, "Range");
-    setUpBox (targetBox, "Sets the target CC number");
-    setUpBox (minimumBox, "Adjusts the minimum value of the output");
-    setUpBox (maximumBox, "Adjusts the maximum value of the output");
+    setUpControllerCaption (*this, targetCaption, labelStyle.get(), "CC");
+    setUpControllerCaption (*this, rangeCaption, labelStyle.get(), "Range");
+    setUpControllerBox (*this, targetBox, boxStyle.get(), *palette, "Sets the target CC number");
+    setUpControllerBox (*this, minimumBox, boxStyle.get(), *palette, "Adjusts the minimum value of the output");
+    setUpControllerBox (*this, maximumBox, boxStyle.get(), *palette, "Adjusts the maximum value of the output");
     addAndMakeVisible (channelPanel);
     channelPanel.applyUnitColours();
 
@@ -38,23 +37,6 @@ CenterCcSeq_CtrlPanel1::~CenterCcSeq_CtrlPanel1()
 
     for (auto* box : { &minimumBox, &maximumBox, &targetBox })
         box->setLookAndFeel (nullptr);
-}
-
-void CenterCcSeq_CtrlPanel1::setUpCaption (juce::Label& label, const juce::String& text)
-{
-    addAndMakeVisible (label);
-    label.setLookAndFeel (&labelStyle.get());
-    label.setText (text, juce::dontSendNotification);
-    label.setJustificationType (juce::Justification::centred);
-}
-
-void CenterCcSeq_CtrlPanel1::setUpBox (juce::Slider& box, const juce::String& tooltip)
-{
-    addAndMakeVisible (box);
-    setUpStepValueBox (box, boxStyle.get(), *palette, 0.86);
-    box.setTooltip (tooltip);
-    box.setRange (0.0, 127.0, 1.0);
-    box.textFromValueFunction = decimalIntegerText;
 }
 
 void CenterCcSeq_CtrlPanel1::attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix)

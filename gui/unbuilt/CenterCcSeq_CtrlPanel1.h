@@ -34,6 +34,4 @@ private:
     juce::SharedResourcePointer<NqCLAF_Label2> labelStyle;
     juce::SharedResourcePointer<NqCLAF_CenterNumbBox> boxStyle;
 
-    void setUpBox (juce::Slider& box, const juce::String& tooltip);
-    void setUpCaption (juce::Label& label, const juce::String& text);
 };

@@ -259,7 +259,12 @@ CenterParamSeq_StepUnit::~CenterParamSeq_StepUnit()
 void CenterParamSeq_StepUnit::resized()
 {
     OtherKindStepUnit::resized();
+
+    // The menu takes the label's place at the top; the label shares the lock's row.
     targetMenu.setBounds (stepLabel.getBounds());
+    auto lockRow = lockButton.getBounds();
+    stepLabel.setBounds (lockRow.removeFromLeft (nq::scaledSize (lockRow.getWidth(), 0.6f)));
+    lockButton.setBounds (lockRow);
 }
 
 CenterCcSeq_StepUnit::CenterCcSeq_StepUnit() : OtherKindStepUnit (ccLook)
