@@ -187,8 +187,8 @@ CenterParamSeq_StepUnit::CenterParamSeq_StepUnit() : OtherKindStepUnit (paramete
     targetMenu.getProperties().set ("fontsize", 0.62);
     nq::writeColourProperty (targetMenu, "bgcolor", palette->role (backgroundRole, 0));
     targetMenu.setColour (juce::ComboBox::backgroundColourId, palette->role (backgroundRole, 0));
-    targetMenu.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff505050));
-    targetMenu.setColour (juce::ComboBox::textColourId, juce::Colour (0xffc3c3c3));
+    targetMenu.setColour (juce::ComboBox::textColourId, juce::Colour (0xff505050));
+    targetMenu.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xffc3c3c3));
     targetMenu.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffa0a0a0));
     targetMenu.setTextWhenNothingSelected ("None");
     targetMenu.addItemList (parameterTargets, 1);
