@@ -16,8 +16,8 @@ constexpr int bodyTimer = 1, bodyTimerMs = 200;
 constexpr std::array<int, 5> unitColourRoles { 36, 37, 38, 40, 39 };
 } // namespace
 
-SeqUnitModPanelMain::SeqUnitModPanelMain (juce::ValueTree modulatorTree, LfoData* lfo, int unit)
-    : modulators (ownTreeOrNone (std::move (modulatorTree), unit)), lfoData (lfo), unitIndex (unit),
+SeqUnitModPanelMain::SeqUnitModPanelMain (juce::ValueTree modulatorTree, LfoData* lfo, int unit, int kind)
+    : modulators (ownTreeOrNone (std::move (modulatorTree), kind, unit)), lfoData (lfo), unitKind (juce::jlimit (0, 4, kind)), unitIndex (unit),
       backgroundColour (palette->role (backgroundRole, 0)),
       unitColour (palette->role (unitColourRoles[(size_t) unitKind], 0))
 {
@@ -29,7 +29,7 @@ SeqUnitModPanelMain::SeqUnitModPanelMain (juce::ValueTree modulatorTree, LfoData
     tabSelector.setUnitColour (unitColour);
 
     if (modulators.isValid())
-        tabSelector.attachToState (modulators, makeParamPrefix (unitIndex));
+        tabSelector.attachToState (modulators, units::modulatorPrefix (unitKind, unitIndex, areaKeysSlot));
 
     tabs.setTabBarDepth (0);
     tabs.setOutline (0);
@@ -42,9 +42,9 @@ SeqUnitModPanelMain::SeqUnitModPanelMain (juce::ValueTree modulatorTree, LfoData
     showTab();
 }
 
-juce::ValueTree SeqUnitModPanelMain::ownTreeOrNone (juce::ValueTree tree, int unit)
+juce::ValueTree SeqUnitModPanelMain::ownTreeOrNone (juce::ValueTree tree, int kind, int unit)
 {
-    return tree.hasType (units::modulationTreeId (pitchKind, unit)) ? tree : juce::ValueTree();
+    return tree.hasType (units::modulationTreeId (kind, unit)) ? tree : juce::ValueTree();
 }
 
 juce::String SeqUnitModPanelMain::makeParamPrefix (int unit)

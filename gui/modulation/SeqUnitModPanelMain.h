@@ -20,7 +20,7 @@ public:
     static constexpr int numTabs = SeqUnitModTabButton::numTabs;
 
     // A tree that is not the unit's own modulator tree is not used: the area then edits nothing.
-    SeqUnitModPanelMain (juce::ValueTree modulatorTree, LfoData* lfo, int unitIndex);
+    SeqUnitModPanelMain (juce::ValueTree modulatorTree, LfoData* lfo, int unitIndex, int unitKind = 0);
 
     // The prefix of the area's own keys for a pitch unit: "p6m1", unitIndex + 1, then "0_" in the
     // modulator's place ("p6m110_" for the first unit, whose selected tab is "p6m110_tab").
@@ -39,7 +39,7 @@ public:
 
     const juce::ValueTree modulators;
     LfoData* const lfoData;
-    const int unitKind = 0;
+    const int unitKind;
     const int unitIndex;
     SeqUnitModTabButton tabSelector;
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
@@ -52,5 +52,5 @@ private:
     juce::DrawablePath separator;
     juce::Colour backgroundColour, unitColour;
 
-    static juce::ValueTree ownTreeOrNone (juce::ValueTree tree, int unitIndex);
+    static juce::ValueTree ownTreeOrNone (juce::ValueTree tree, int unitKind, int unitIndex);
 };

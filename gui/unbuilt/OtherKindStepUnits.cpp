@@ -4,6 +4,9 @@
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/pitch/StepValueBoxSetup.h"
+#include "gui/pitch/WidgetBindings.h"
+#include "state/LockedTreePropertyValue.h"
+#include "state/TreeEditLock.h"
 
 namespace
 {
@@ -16,9 +19,19 @@ constexpr int parameterColourRole = 37;
 constexpr int ccColourRole = 38;
 constexpr int octTpColourRole = 40;
 
-const OtherKindStepUnit::Look parameterLook { parameterColourRole, 1.0, "SemiBold", "Pitch", "Sets the step value", 0.79, false };
-const OtherKindStepUnit::Look ccLook { ccColourRole, 1.0, "SemiBold", "Val", "Sets the step value", 0.86, false };
-const OtherKindStepUnit::Look octTpLook { octTpColourRole, 1.2, "Medium", "Val", "Sets the step transpose +/-12st", 0.86, true };
+const OtherKindStepUnit::Look parameterLook { parameterColourRole, 1.0, "SemiBold", "Pitch", "Sets the step value", 0.79, false,
+                                              "sval", 0.0f, 0.0, 1.0 };
+const OtherKindStepUnit::Look ccLook { ccColourRole, 1.0, "SemiBold", "Val", "Sets the step value", 0.86, false,
+                                       "sval", 0.0f, 0.0, 1.0 };
+const OtherKindStepUnit::Look octTpLook { octTpColourRole, 1.2, "Medium", "Val", "Sets the step transpose +/-12st", 0.86, true,
+                                          "stp", 0.0f, -12.0, 12.0 };
+
+// The knob's snapping interval for each target menu item.
+constexpr std::array<double, CenterParamSeq_StepUnit::numTargets> targetIntervals {
+    0.0, 0.2, 0.034, 0.034, 0.166666666, 0.041666666, 0.083333333, 0.25, 0.0078125, 0.01, 0.01, 1.0, 1.0, 1.0,
+    0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0
+};
+constexpr double centreSnapWindow = 0.02;
 
 const juce::StringArray parameterTargets { "None", "Direction", "Start", "Size", "Octave", "TP", "S-Pitch", "S-Oct",
                                            "S-Velo", "S-Gate", "S-Prob", "S-Slur", "S-OnOff", "ReStrt",
@@ -26,17 +39,20 @@ const juce::StringArray parameterTargets { "None", "Direction", "Start", "Size",
                                            "--------", "--------", "--------", "--------", "--------" };
 } // namespace
 
-OtherKindStepUnit::OtherKindStepUnit (const Look& look)
+OtherKindStepUnit::OtherKindStepUnit (const Look& stepLook) : unitLook (stepLook)
 {
-    const auto unitColour = palette->role (look.unitColourRole, 0);
-    setUpLabel (look);
-    setUpKnob (look);
+    const auto unitColour = palette->role (unitLook.unitColourRole, 0);
+    setUpLabel (unitLook);
+    setUpKnob (unitLook);
     setUpButtons (unitColour);
-    setUpProbabilityBox (look, unitColour);
+    setUpProbabilityBox (unitLook, unitColour);
 }
 
 OtherKindStepUnit::~OtherKindStepUnit()
 {
+    cancelPendingUpdate();
+    valueKnob.valueSlider.getValueObject().removeListener (this);
+
     for (juce::Component* c : std::initializer_list<juce::Component*> { &stepLabel, &onOffButton, &lockButton, &probabilityBox })
         c->setLookAndFeel (nullptr);
 
@@ -54,6 +70,7 @@ void OtherKindStepUnit::setUpLabel (const Look& look)
     stepLabel.getProperties().set ("fontface", look.labelFace);
     stepLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff1a1a1a));
     stepLabel.setColour (juce::Label::textColourId, juce::Colour (0xffcccccc));
+    stepLabel.setText ("0", juce::dontSendNotification);
 }
 
 void OtherKindStepUnit::setUpKnob (const Look& look)
@@ -72,6 +89,8 @@ void OtherKindStepUnit::setUpKnob (const Look& look)
     valueKnob.modSlotSizeRatio = 0.25f;
     valueKnob.sideSlots = 1;
     valueKnob.applyModSlotStyle();
+    slider.setRange (look.valueMinimum, look.valueMaximum, 0.0);
+    slider.getValueObject().addListener (this);
 }
 
 void OtherKindStepUnit::setUpButtons (juce::Colour unitColour)
@@ -112,7 +131,31 @@ void OtherKindStepUnit::setUpProbabilityBox (const Look& look, juce::Colour unit
     probabilityBox.setColour (juce::Slider::trackColourId, unitColour.withAlpha ((juce::uint8) 0x33));
     probabilityBox.setRange (0.0, 100.0, 1.0);
     probabilityBox.setOpaque (true);
-    addAndMakeVisible (probabilityModulation);
+    for (auto* pair : { &onOffModulation, &probabilityModulation })
+    {
+        addAndMakeVisible (pair);
+        pair->setKnobColour (palette->role (backgroundRole, 0));
+        pair->setOutlineColour (juce::Colour (0xff3a3a3a));
+    }
+}
+
+void OtherKindStepUnit::attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step)
+{
+    const auto n = juce::String (juce::jlimit (1, 32, step));
+    valueKnob.attachToState (unitTree, keyPrefix + unitLook.valueKey + n, unitLook.valueDefault,
+                             { unitLook.valueMinimum, unitLook.valueMaximum });
+    bindSliderToProperty (unitTree, keyPrefix + "prob" + n, 100.0f, { 0.0, 100.0, 1.0 }, probabilityBox);
+    probabilityModulation.attachToState (unitTree, keyPrefix + "prob" + n);
+    bindButtonToProperty (unitTree, keyPrefix + "spwr" + n, true, onOffButton);
+    onOffModulation.attachToState (unitTree, keyPrefix + "spwr" + n);
+    bindButtonToProperty (unitTree, keyPrefix + "slk" + n, false, lockButton);
+    triggerAsyncUpdate();
+}
+
+void OtherKindStepUnit::updateValueText()
+{
+    cancelPendingUpdate();
+    stepLabel.setText (valueText(), juce::dontSendNotification);
 }
 
 void OtherKindStepUnit::paint (juce::Graphics& g)
@@ -129,6 +172,8 @@ void OtherKindStepUnit::resized()
     valueKnob.setBounds (area.removeFromTop (nq::scaledSize (h, 0.4f)));
     onOffButton.setBounds (area.removeFromTop (nq::scaledSize (h, 0.14f)).reduced (1));
     lockButton.setBounds (area.removeFromTop (nq::scaledSize (h, 0.1f)).reduced (1));
+    auto onOffRow = area.removeFromTop (area.getHeight() / 2);
+    onOffModulation.setBounds (onOffRow.removeFromRight (nq::scaledSize (getWidth(), 0.25f)));
     probabilityModulation.setBounds (area.removeFromRight (nq::scaledSize (getWidth(), 0.25f)));
     probabilityBox.setBounds (area.reduced (1));
 }
@@ -142,11 +187,68 @@ CenterParamSeq_StepUnit::CenterParamSeq_StepUnit() : OtherKindStepUnit (paramete
     targetMenu.getProperties().set ("fontsize", 0.62);
     nq::writeColourProperty (targetMenu, "bgcolor", palette->role (backgroundRole, 0));
     targetMenu.setColour (juce::ComboBox::backgroundColourId, palette->role (backgroundRole, 0));
-    targetMenu.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xff505050));
-    targetMenu.setColour (juce::ComboBox::textColourId, juce::Colour (0xffc3c3c3));
+    targetMenu.setColour (juce::ComboBox::textColourId, juce::Colour (0xff505050));
+    targetMenu.setColour (juce::ComboBox::outlineColourId, juce::Colour (0xffc3c3c3));
     targetMenu.setColour (juce::ComboBox::arrowColourId, juce::Colour (0xffa0a0a0));
     targetMenu.setTextWhenNothingSelected ("None");
     targetMenu.addItemList (parameterTargets, 1);
+    targetMenu.onChange = [this] { onTargetChosen(); };
+    applyTargetInterval();
+    updateValueText();
+    setOpaque (true);
+}
+
+void CenterParamSeq_StepUnit::attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step)
+{
+    const auto key = keyPrefix + "emenu" + juce::String (juce::jlimit (1, 32, step));
+    state::createTreePropertyIfMissing (unitTree, key, 0);
+    storedTarget.referTo (state::lockedTreePropertyValue (unitTree, key));
+    storedTarget.addListener (&targetListener);
+    showStoredTarget();
+    OtherKindStepUnit::attachToState (unitTree, keyPrefix, step);
+}
+
+void CenterParamSeq_StepUnit::TargetListener::valueChanged (juce::Value&)
+{
+    step.showStoredTarget();
+}
+
+void CenterParamSeq_StepUnit::showStoredTarget()
+{
+    // A stored target that is not a number or lies outside the menu shows the nearest item.
+    const int index = juce::jlimit (0, numTargets - 1, (int) storedTarget.getValue());
+    targetMenu.setSelectedId (index + 1, juce::dontSendNotification);
+    applyTargetInterval();
+    updateValueText();
+}
+
+void CenterParamSeq_StepUnit::onTargetChosen()
+{
+    const int index = getTargetIndex();
+
+    if (index >= 0 && (int) storedTarget.getValue() != index && ! storedTarget.getValue().isVoid())
+        storedTarget = index;
+
+    applyTargetInterval();
+    updateValueText();
+}
+
+int CenterParamSeq_StepUnit::getTargetIndex() const
+{
+    return targetMenu.getSelectedItemIndex();
+}
+
+void CenterParamSeq_StepUnit::applyTargetInterval()
+{
+    const auto i = (size_t) juce::jlimit (0, numTargets - 1, getTargetIndex());
+    auto& slider = valueKnob.valueSlider;
+    slider.setNormalisableRange ({ 0.0, 1.0, targetIntervals[i], 1.0 });
+}
+
+juce::String CenterParamSeq_StepUnit::valueText() const
+{
+    const int t = getTargetIndex();
+    return t > 0 ? nameTables->formatValue (t, false, (float) valueKnob.valueSlider.getValue()) : juce::String();
 }
 
 CenterParamSeq_StepUnit::~CenterParamSeq_StepUnit()
@@ -157,9 +259,78 @@ CenterParamSeq_StepUnit::~CenterParamSeq_StepUnit()
 void CenterParamSeq_StepUnit::resized()
 {
     OtherKindStepUnit::resized();
+
+    // The menu takes the label's place at the top; the label shares the lock's row.
     targetMenu.setBounds (stepLabel.getBounds());
+    auto lockRow = lockButton.getBounds();
+    stepLabel.setBounds (lockRow.removeFromLeft (nq::scaledSize (lockRow.getWidth(), 0.6f)));
+    lockButton.setBounds (lockRow);
 }
 
-CenterCcSeq_StepUnit::CenterCcSeq_StepUnit() : OtherKindStepUnit (ccLook) {}
+CenterCcSeq_StepUnit::CenterCcSeq_StepUnit() : OtherKindStepUnit (ccLook)
+{
+    probabilityBox.setName ("P");
+}
 
-CenterOctTpSeq_StepUnit::CenterOctTpSeq_StepUnit() : OtherKindStepUnit (octTpLook) {}
+void CenterCcSeq_StepUnit::setOutputRange (double minimum, double maximum)
+{
+    outputMinimum = minimum;
+    outputMaximum = maximum;
+    triggerAsyncUpdate();
+}
+
+int CenterCcSeq_StepUnit::controllerValue (double minimum, double maximum, double v)
+{
+    const auto mapped = (float) ((maximum - minimum) * v + minimum);
+    return juce::jlimit (0, 127, (int) std::floor (mapped + 0.5f));
+}
+
+juce::String CenterCcSeq_StepUnit::valueText() const
+{
+    return juce::String (controllerValue (outputMinimum, outputMaximum, valueKnob.valueSlider.getValue()));
+}
+
+CenterOctTpSeq_StepUnit::CenterOctTpSeq_StepUnit() : OtherKindStepUnit (octTpLook)
+{
+    auto& slider = valueKnob.valueSlider;
+    slider.snapToCentre = true;
+    slider.centreValue = 0.0;
+    slider.snapLow = -centreSnapWindow;
+    slider.snapHigh = centreSnapWindow;
+
+    addAndMakeVisible (octaveSelector);
+    addAndMakeVisible (octaveModulation);
+    octaveModulation.setKnobColour (palette->role (backgroundRole, 0));
+    octaveModulation.setOutlineColour (juce::Colour (0xff3a3a3a));
+}
+
+void CenterOctTpSeq_StepUnit::attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step)
+{
+    const auto key = keyPrefix + "soct" + juce::String (juce::jlimit (1, 32, step));
+    octaveSelector.attachToState (unitTree, key);
+    octaveModulation.attachToState (unitTree, key);
+    OtherKindStepUnit::attachToState (unitTree, keyPrefix, step);
+}
+
+void CenterOctTpSeq_StepUnit::resized()
+{
+    OtherKindStepUnit::resized();
+
+    // The octave row takes the lower part of the knob's place.
+    auto knobArea = valueKnob.getBounds();
+    auto octaveRow = knobArea.removeFromBottom (nq::scaledSize (knobArea.getHeight(), 0.35f));
+    valueKnob.setBounds (knobArea);
+    octaveModulation.setBounds (octaveRow.removeFromRight (juce::jmin (octaveRow.getWidth(), nq::scaledSize (octaveRow.getHeight(), 1.05f))));
+    octaveSelector.setBounds (octaveRow.reduced (1, 0));
+}
+
+juce::String CenterOctTpSeq_StepUnit::semitoneText (double semitones)
+{
+    const auto d = (float) semitones;
+    return (d > 0.0f ? "+" : "") + juce::String ((int) std::floor (d)) + " st";
+}
+
+juce::String CenterOctTpSeq_StepUnit::valueText() const
+{
+    return semitoneText (valueKnob.valueSlider.getValue());
+}

@@ -2,6 +2,8 @@
 
 #include "gui/foundation/DraggableButton.h"
 #include "gui/foundation/GuiPalette.h"
+#include "gui/foundation/NameTables.h"
+#include "gui/pitch/CenterOctButton.h"
 #include "gui/styles/ComboBoxStyles.h"
 #include "gui/styles/FlatKnobStyles.h"
 #include "gui/styles/IconButtonStyles.h"
@@ -14,9 +16,12 @@
 #include <array>
 
 // The step units of the parameter, CC and octave/transpose sequencers, which no code path of this
-// edition builds: a step label, a value knob with its modulation slots, an on/off button, a lock
-// and a probability box, in the kind's colour. Nothing binds them to a tree.
-class OtherKindStepUnit : public juce::Component
+// edition builds: a value label, a value knob with its modulation slots, an on/off button, a lock
+// and a probability box, in the kind's colour. attachToState binds them to step n of a unit; the
+// value label follows the knob a message-loop turn later.
+class OtherKindStepUnit : public juce::Component,
+                          protected juce::AsyncUpdater,
+                          private juce::Value::Listener
 {
 public:
     struct Look
@@ -28,10 +33,20 @@ public:
         const char* knobTooltip;
         double probabilityFontSize;
         bool centreKnob;
+        const char* valueKey;
+        float valueDefault;
+        double valueMinimum, valueMaximum;
     };
 
     explicit OtherKindStepUnit (const Look& look);
     ~OtherKindStepUnit() override;
+
+    // Binds the step's keys under the unit prefix; step is 1..32.
+    virtual void attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step);
+
+    // Rewrites the value label now, or on a later message-loop turn.
+    void updateValueText();
+    void requestValueText() { triggerAsyncUpdate(); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
@@ -42,10 +57,14 @@ public:
     juce::TextButton lockButton { "lock" };
     juce::Slider probabilityBox;
     NqPairOfModKnobs probabilityModulation { 1 };
+    NqPairOfModKnobs onOffModulation { 1 };
     const std::array<juce::String, 13> noteNames { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B", "C" };
 
 protected:
     juce::SharedResourcePointer<GuiPalette> palette;
+    juce::SharedResourcePointer<NameTables> nameTables;
+
+    virtual juce::String valueText() const { return {}; }
 
 private:
     juce::SharedResourcePointer<NqCLAF_Label2> labelStyle;
@@ -58,6 +77,10 @@ private:
     void setUpKnob (const Look& look);
     void setUpButtons (juce::Colour unitColour);
     void setUpProbabilityBox (const Look& look, juce::Colour unitColour);
+    void handleAsyncUpdate() override { updateValueText(); }
+    void valueChanged (juce::Value&) override { triggerAsyncUpdate(); }
+
+    const Look& unitLook;
 };
 
 class CenterParamSeq_StepUnit : public OtherKindStepUnit
@@ -66,22 +89,63 @@ public:
     CenterParamSeq_StepUnit();
     ~CenterParamSeq_StepUnit() override;
 
+    // Also binds the target menu to "emenu" + step, stored as the item index 0..23.
+    void attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step) override;
+    // The knob snaps to the interval of the selected target (held to the menu's items).
+    void applyTargetInterval();
+    int getTargetIndex() const;
+
     void resized() override;
 
+    static constexpr int numTargets = 24;
     juce::ComboBox targetMenu;
 
 private:
     juce::SharedResourcePointer<NqCLAF_EventMenu> menuStyle;
+    juce::Value storedTarget;
+    struct TargetListener : juce::Value::Listener
+    {
+        explicit TargetListener (CenterParamSeq_StepUnit& s) : step (s) {}
+        void valueChanged (juce::Value&) override;
+        CenterParamSeq_StepUnit& step;
+    } targetListener { *this };
+
+    juce::String valueText() const override;
+    void showStoredTarget();
+    void onTargetChosen();
 };
 
 class CenterCcSeq_StepUnit : public OtherKindStepUnit
 {
 public:
     CenterCcSeq_StepUnit();
+
+    // The controller values the knob's 0 and 1 map to; the label follows asynchronously.
+    void setOutputRange (double minimum, double maximum);
+
+    // int((max - min) * v + min + 0.5) held to 0..127.
+    static int controllerValue (double minimum, double maximum, double v);
+
+private:
+    double outputMinimum = 0.0, outputMaximum = 1.0;
+    juce::String valueText() const override;
 };
 
 class CenterOctTpSeq_StepUnit : public OtherKindStepUnit
 {
 public:
     CenterOctTpSeq_StepUnit();
+
+    // Also binds the octave selector to "soct" + step.
+    void attachToState (juce::ValueTree unitTree, const juce::String& keyPrefix, int step) override;
+    void resized() override;
+
+    CenterOctButton octaveSelector;
+    NqPairOfModKnobs octaveModulation { 1 };
+
+    // "+" above 0, then the value rounded down, then " st".
+    static juce::String semitoneText (double semitones);
+
+private:
+    juce::String valueText() const override;
 };
