@@ -235,9 +235,11 @@ check_editor() {
     mute_y="$(awk -v s="$scale" 'BEGIN { printf "%d", 15 * s }')"
 
     store_scale "$arch" "$([ "$scale" = 1 ] || echo "$scale")"
+    # The recorder's rec button hides while the transport runs and shows again a moment after it
+    # stops: the shot after a bar waits for that on both systems.
     if ! run_editors "$arch" "$name" "$windows_plugin" "$linux_plugin" \
             move "${park[@]}" wait 300 settle shot "$name-%os%.png" play 1 click "$mute_x" "$mute_y" wait 100 \
-            settle params play 1 shot "$name-mute-%os%.png" move "${park[@]}" close; then
+            settle params play 1 wait 1500 settle shot "$name-mute-%os%.png" move "${park[@]}" close; then
         return
     fi
     pass "$name: the editor opened, closed and the plug-in unloaded without a crash or a hang"
