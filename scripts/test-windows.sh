@@ -235,11 +235,12 @@ check_editor() {
     mute_y="$(awk -v s="$scale" 'BEGIN { printf "%d", 15 * s }')"
 
     store_scale "$arch" "$([ "$scale" = 1 ] || echo "$scale")"
-    # The recorder's rec button hides while the transport runs and shows again a moment after it
-    # stops: the shot after a bar waits for that on both systems.
+    # The recorder's rec button hides while the transport runs and shows again once the plug-in
+    # has seen it stop: a stopped bar follows the muted one, and the shot waits for the button.
     if ! run_editors "$arch" "$name" "$windows_plugin" "$linux_plugin" \
             move "${park[@]}" wait 300 settle shot "$name-%os%.png" play 1 click "$mute_x" "$mute_y" wait 100 \
-            settle params play 1 wait 1500 settle shot "$name-mute-%os%.png" move "${park[@]}" close; then
+            settle params play 1 play 1 stopped wait 1500 settle shot "$name-mute-%os%.png" move "${park[@]}" \
+            close; then
         return
     fi
     pass "$name: the editor opened, closed and the plug-in unloaded without a crash or a hang"
@@ -258,12 +259,12 @@ check_editor() {
         fail "$name: a click on MUTE at $mute_x,$mute_y left Midi Mute at $(sed -n 's/^param .*name="Midi Mute" value=\([^ ]*\).*/\1/p' "$work/$name-windows.out")"
     fi
 
-    # A bar of the default pattern before the click, none after it.
+    # A bar of the default pattern before the click, none in the (running) bar after it.
     local events
     events="$(grep -c '^event ' "$work/$name-windows.out" || true)"
     if diff <(grep '^event \|^play ' "$work/$name-linux.out") <(grep '^event \|^play ' "$work/$name-windows.out") \
             > "$work/$name-events.diff" && [ "$events" -gt 0 ] \
-            && grep '^play ' "$work/$name-windows.out" | tail -n 1 | grep -q ' events=0 '; then
+            && grep '^play ' "$work/$name-windows.out" | tail -n 2 | head -n 1 | grep -q ' events=0 '; then
         pass "$name: with the editor open the plug-in writes the Linux build's $events MIDI events, and none once muted"
     else
         fail "$name: the MIDI written with the editor open differs from the Linux build's or goes on after MUTE:"
