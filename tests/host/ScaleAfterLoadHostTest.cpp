@@ -2,24 +2,11 @@
 // that loads a state and renders at once (an offline export) played many bars unquantised. The
 // first block after the load must play the loaded scale, with no message loop run in between.
 #include "support/PluginStateChunk.h"
+#include "support/ScaleDocument.h"
 
 namespace
 {
 struct ScaleAfterStateLoad : ::testing::TestWithParam<PluginFormat> {};
-
-// Only D in the scale: the default pattern's C (note 48) moves up to D.
-void onlyDInTheScale (juce::XmlElement& document)
-{
-    document.setAttribute ("p8_scale_pwr", "1.0");
-    auto* param = document.getChildByName ("param");
-    ASSERT_NE (param, nullptr);
-
-    for (int n = 1; n <= 7; ++n)
-        param->setAttribute ("p8_scale_type1_wkey" + juce::String (n), n == 2 ? "1" : "0");
-
-    for (int n = 1; n <= 5; ++n)
-        param->setAttribute ("p8_scale_type1_bkey" + juce::String (n), "0");
-}
 } // namespace
 
 TEST_P (ScaleAfterStateLoad, firstBlockAfterTheLoadPlaysTheLoadedScale)
@@ -32,7 +19,7 @@ TEST_P (ScaleAfterStateLoad, firstBlockAfterTheLoadPlaysTheLoadedScale)
 
     auto document = getPluginDocument (*plugin, GetParam());
     ASSERT_NE (document, nullptr);
-    onlyDInTheScale (*document);
+    ASSERT_TRUE (setOnlyDInTheScale (*document));
     setPluginDocument (*plugin, GetParam(), *document);
 
     SimulatedTransport transport ({});
