@@ -30,6 +30,12 @@ function(nq_add_juce_library target hosting)
         target_link_libraries(${target} PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
     endif()
 
+    # JUCE copies empty memory blocks with memcpy (null, null, 0), which the undefined-behaviour
+    # sanitizer stops on as soon as an editor copies a URL: not checked inside JUCE's own code.
+    if(NQ_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=nonnull-attribute)
+    endif()
+
     if(TARGET nq_juce_windows_deps)
         target_link_libraries(${target} PUBLIC nq_juce_windows_deps)
         # JUCE has no DirectWrite support under MinGW: text is drawn with GDI.

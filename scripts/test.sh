@@ -24,6 +24,7 @@ case "${1:-}" in
         export BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo
         scripts/build.sh -DNQ_SANITIZE=ON -DNQ_BUILD_BENCHMARKS=OFF
         export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp"
         ;;
     --realtime)
         scripts/install-deps.sh --realtime
