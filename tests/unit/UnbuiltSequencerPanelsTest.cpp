@@ -235,12 +235,16 @@ TEST_F (UnbuiltSequencerKinds, PageToggleAndPowerDecideWhichStepsShowAndWork)
 
 TEST_F (UnbuiltSequencerKinds, CcStepsShowTheControllerValueOnceTheRangeIsPushed)
 {
+    // A step's own range is 0..1 until a panel pushes one (checked on a step of its own: in a panel
+    // the push may come before a slow machine has run the label's update).
+    CenterCcSeq_StepUnit alone;
+    alone.valueKnob.valueSlider.setValue (0.5);
+    EXPECT_TRUE (pumpUntil ([&] { return alone.stepLabel.getText() == "1"; })) << alone.stepLabel.getText();
+
     auto built = makeSequencerPanel (processor, 2);
     auto& panel = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*built);
     auto& step = panel.getStep (0);
     step.valueKnob.valueSlider.setValue (0.5);
-    pumpMessages (10);
-    EXPECT_EQ (step.stepLabel.getText(), "1") << "the steps' own range 0..1 until the panel pushes one";
 
     ASSERT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "64"; })) << "the stored range 0..127, 50 ms later";
 
