@@ -31,7 +31,8 @@ protected:
 struct MessageCase
 {
     const char* description;
-    void (NqMarlov3AudioProcessorEditor::*show)();
+    // A plain function: GCC's sanitizer misreads a call through a member-function pointer here.
+    void (*show) (NqMarlov3AudioProcessorEditor&);
     const char* text;
     const char* secondText;
     float pointHeight;
@@ -45,7 +46,7 @@ class MessageTexts : public MessageWindow,
 TEST_P (MessageTexts, ShowTheirTextsAtTheirPointHeight)
 {
     const auto& c = GetParam();
-    (editor.*c.show)();
+    c.show (editor);
 
     auto* window = editor.getMessageWindow();
     ASSERT_NE (window, nullptr);
@@ -57,9 +58,9 @@ TEST_P (MessageTexts, ShowTheirTextsAtTheirPointHeight)
 
 INSTANTIATE_TEST_SUITE_P (
     Editor, MessageTexts,
-    ::testing::Values (MessageCase { "folder not found, one text", &NqMarlov3AudioProcessorEditor::showPresetFolderNotFoundMessage,
+    ::testing::Values (MessageCase { "folder not found, one text", [] (NqMarlov3AudioProcessorEditor& e) { e.showPresetFolderNotFoundMessage(); },
                                      "Preset folder not found", "", 0.21f * 76.0f },
-                       MessageCase { "permission denied, two texts", &NqMarlov3AudioProcessorEditor::showFolderPermissionMessage,
+                       MessageCase { "permission denied, two texts", [] (NqMarlov3AudioProcessorEditor& e) { e.showFolderPermissionMessage(); },
                                      "Folder permission denied.", "Please check the folder permissions.", 0.33f * 38.0f }),
     CaseNameFromDescription());
 
