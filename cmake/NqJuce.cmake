@@ -7,6 +7,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     include(cmake/NqJuceWindows.cmake)
 else()
     find_package(JUCE CONFIG REQUIRED)
+    include(cmake/NqJuceVst3RunLoop.cmake)
 endif()
 
 function(nq_add_juce_library target hosting)

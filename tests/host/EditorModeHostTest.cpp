@@ -235,15 +235,9 @@ TEST_P (EditorMode, TwoInstancesOpenAndCloseInEitherOrderAndReopen)
 }
 
 // The editor left open when the other instance's closes still draws when exposed and takes
-// clicks. JUCE 7.0.5's VST3 wrapper fails this: it keeps one list of the host's run loops for all
-// its editors and, when one editor closes, removes every entry of the host's (shared) run loop,
-// not one, so the editors left open get no more events, repaints or timers until they close too.
-// Its VST2 wrapper shares a host-driven loop that lives while any editor does.
+// clicks. Both VST3 editors share the host's run loop: closing one must not detach the other.
 TEST_P (EditorMode, EditorLeftOpenStillTakesInputAfterTheOtherCloses)
 {
-    if (GetParam() == PluginFormat::vst3)
-        GTEST_SKIP() << "the VST3 wrapper detaches every editor from the host's run loop when one of two closes";
-
     const auto report = host.run ("use 2 close use 1 settle click 10 10 use 2 open use 1 close use 2 settle click 10 10");
     ASSERT_TRUE (ran (report));
 
