@@ -5,6 +5,7 @@
 #include "GallerySection.h"
 
 #include "gui/pitch/CenterPitchSeq_CtrlPanel2.h"
+#include "gui/styles/ComboBoxStyles.h"
 #include "gui/unbuilt/ControlModeButton.h"
 #include "gui/unbuilt/KeyboardMenu.h"
 #include "gui/unbuilt/KeyboardMenu_PopupWndw.h"
@@ -53,20 +54,24 @@ void addSelectorsAndKnobs (nqrender::ContactSheet& sheet, nqrender::ScopedBaseSt
     sheet.add ("NqMidiFxNumbBox", nqrender::renderComponent (box, 60, 18, galleryScale));
 }
 
-// The popup at the size it takes against an editor of 1000 x 398.
+// The box in the chord-note look, the popup at the size it takes against an editor of 1000 x 398.
 void addFirstGenerationNotePicker (nqrender::ContactSheet& sheet, nqrender::ScopedBaseStyle&)
 {
+    const juce::SharedResourcePointer<NqCLAF_ChordNoteMenu> boxStyle;
+
     for (const int index : { 0, 41 })
     {
         KeyboardMenu box;
+        box.setLookAndFeel (&boxStyle.get());
         box.addNoteItems();
         box.accentColour = juce::Colour (0xff34aa91);
         box.setSelectedItemIndex (index, juce::dontSendNotification);
         KeyboardMenu_PopupWndw popup (box, index, box.accentColour);
         const juce::String shown = index == 0 ? "Clear" : box.getText();
 
-        sheet.add ("KeyboardMenu (" + shown + ")", nqrender::renderComponent (box, 60, 16, galleryScale));
+        sheet.add ("KeyboardMenu (" + shown + ")", nqrender::renderComponent (box, 36, 36, galleryScale));
         sheet.add ("KeyboardMenu_PopupWndw (" + shown + ")", nqrender::renderComponent (popup, 170, 139, galleryScale));
+        box.setLookAndFeel (nullptr);
     }
 }
 
