@@ -1,31 +1,15 @@
 #pragma once
 
-#include "gui/foundation/GuiPalette.h"
+#include "gui/pitch/KeyboardNoteBox.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
-
-// A note box whose popup is a small keyboard (KeyboardMenu_PopupWndw2) in a call-out next to it,
-// instead of a list. Its owner fills the 128 note items (id = note + 1). After each opening the box
-// ignores further clicks for a second, then is ready to open again. A popup still open when the
-// box goes is closed with it.
-class KeyboardMenu2 : public juce::ComboBox,
-                      private juce::Timer
+// A note box whose popup is a small keyboard (KeyboardMenu_PopupWndw2), shown against the editor.
+// Its owner fills the 128 note items (id = note + 1).
+class KeyboardMenu2 : public KeyboardNoteBox
 {
 public:
-    static constexpr int reopenDelayMs = 1000;
-
     KeyboardMenu2();
-    ~KeyboardMenu2() override;
-
-    void showPopup() override;
-
-    // Tints the popup (set by the owner).
-    juce::Colour accentColour { 0xffffffff };
-    int colourIndex = 0;
 
 private:
-    juce::SharedResourcePointer<GuiPalette> palette;
-    juce::Component::SafePointer<juce::CallOutBox> popupBox;
-
-    void timerCallback() override;
+    PopupFrame findPopupFrame() override;
+    std::unique_ptr<juce::Component> createPopup() override;
 };

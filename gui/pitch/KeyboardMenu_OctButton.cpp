@@ -3,7 +3,7 @@
 #include "core/SafeConvert.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
-#include "gui/pitch/KeyboardMenu_PopupWndw2.h"
+#include "gui/pitch/KeyboardNotePopup.h"
 #include "gui/pitch/NoteOctaveNaming.h"
 
 namespace
@@ -109,7 +109,7 @@ void KeyboardMenu_OctButton::buttonClicked (juce::Button* button)
     currentOctave = index;
     valueSlider.setValue (index, juce::sendNotificationSync);
 
-    if (auto* popup = findParentComponentOfClass<KeyboardMenu_PopupWndw2>())
+    if (auto* popup = findParentComponentOfClass<KeyboardNotePopup>())
         popup->applyNoteToComboBox();
 }
 

@@ -2,7 +2,7 @@
 
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
-#include "gui/pitch/KeyboardMenu_PopupWndw2.h"
+#include "gui/pitch/KeyboardNotePopup.h"
 
 namespace
 {
@@ -48,7 +48,7 @@ void KeyboardMenu_PopupWndw_KeyPanel2::setupKeyButton (int index, juce::Colour a
         if (! key.getToggleState())
             return;
 
-        if (auto* popup = findParentComponentOfClass<KeyboardMenu_PopupWndw2>())
+        if (auto* popup = findParentComponentOfClass<KeyboardNotePopup>())
             popup->applyNoteToComboBox();
     };
 }

@@ -2,6 +2,9 @@
 // the processor's own trees, as a centre area would build them.
 #include "core/UnitIdentifiers.h"
 #include "state/StateTreePaths.h"
+#include "gui/unbuilt/KeyboardMenu.h"
+#include "gui/unbuilt/KeyboardMenu_PopupWndw.h"
+#include "gui/unbuilt/KeyboardMenu_PopupWndw_KeyPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterCcRackPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterCcSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterOctTpSeqPanel.h"
@@ -407,7 +410,8 @@ TEST (UnbuiltPanelsInTheEditor, TheOpenEditorHoldsNoneAndTheStateChunkIsUnchange
     std::function<int (juce::Component&)> countUnbuilt = [&] (juce::Component& c)
     {
         int found = dynamic_cast<CenterUnbuiltUnitPanel*> (&c) != nullptr || dynamic_cast<CenterCcRack_StepUnit*> (&c) != nullptr || dynamic_cast<OtherKindStepUnit*> (&c) != nullptr
-                    || dynamic_cast<CenterSeqCtrlPanelBase*> (&c) != nullptr;
+                    || dynamic_cast<CenterSeqCtrlPanelBase*> (&c) != nullptr || dynamic_cast<KeyboardMenu*> (&c) != nullptr
+                    || dynamic_cast<KeyboardMenu_PopupWndw*> (&c) != nullptr || dynamic_cast<KeyboardMenu_PopupWndw_KeyPanel*> (&c) != nullptr;
 
         for (auto* child : c.getChildren())
             found += countUnbuilt (*child);

@@ -1,10 +1,14 @@
 // Gallery sheet of the unit-panel widgets that the product never builds: the step units of the
 // parameter, CC and octave/transpose sequencers, the mode and octave selectors and the parameter
-// knob and number box; plus the set-all and randomise block, with "All" selected.
+// knob and number box; the chord panels' note box and its keyboard popup; plus the set-all and
+// randomise block, with "All" selected.
 #include "GallerySection.h"
 
 #include "gui/pitch/CenterPitchSeq_CtrlPanel2.h"
+#include "gui/styles/ComboBoxStyles.h"
 #include "gui/unbuilt/ControlModeButton.h"
+#include "gui/unbuilt/KeyboardMenu.h"
+#include "gui/unbuilt/KeyboardMenu_PopupWndw.h"
 #include "gui/unbuilt/NqMidiFxKnob.h"
 #include "gui/unbuilt/OscOctButton.h"
 #include "gui/unbuilt/OtherKindStepUnits.h"
@@ -50,6 +54,27 @@ void addSelectorsAndKnobs (nqrender::ContactSheet& sheet, nqrender::ScopedBaseSt
     sheet.add ("NqMidiFxNumbBox", nqrender::renderComponent (box, 60, 18, galleryScale));
 }
 
+// The box in the chord-note look, the popup at the size it takes against an editor of 1000 x 398.
+void addFirstGenerationNotePicker (nqrender::ContactSheet& sheet, nqrender::ScopedBaseStyle&)
+{
+    const juce::SharedResourcePointer<NqCLAF_ChordNoteMenu> boxStyle;
+
+    for (const int index : { 0, 41 })
+    {
+        KeyboardMenu box;
+        box.setLookAndFeel (&boxStyle.get());
+        box.addNoteItems();
+        box.accentColour = juce::Colour (0xff34aa91);
+        box.setSelectedItemIndex (index, juce::dontSendNotification);
+        KeyboardMenu_PopupWndw popup (box, index, box.accentColour);
+        const juce::String shown = index == 0 ? "Clear" : box.getText();
+
+        sheet.add ("KeyboardMenu (" + shown + ")", nqrender::renderComponent (box, 36, 36, galleryScale));
+        sheet.add ("KeyboardMenu_PopupWndw (" + shown + ")", nqrender::renderComponent (popup, 170, 139, galleryScale));
+        box.setLookAndFeel (nullptr);
+    }
+}
+
 void addSetAllBlock (nqrender::ContactSheet& sheet, nqrender::ScopedBaseStyle&)
 {
     for (const int target : { 2, 7 })
@@ -75,5 +100,7 @@ void addSetAllBlock (nqrender::ContactSheet& sheet, nqrender::ScopedBaseStyle&)
 const GallerySection::Registration stepUnits ({ "unbuilt-step-units", "Step units of the other unit kinds", 3, addStepUnits });
 const GallerySection::Registration selectors ({ "unbuilt-parameter-widgets", "ControlModeButton, OscOctButton, NqMidiFx", 3,
                                                 addSelectorsAndKnobs });
+const GallerySection::Registration notePicker ({ "unbuilt-note-picker", "KeyboardMenu and KeyboardMenu_PopupWndw", 2,
+                                                 addFirstGenerationNotePicker });
 const GallerySection::Registration setAllBlock ({ "panels-setall-randomise", "CenterPitchSeq_CtrlPanel2", 2, addSetAllBlock });
 } // namespace
