@@ -438,22 +438,39 @@ void LfoSahEngine2::shapeOutput (const OutputShaping& shaping, ModulatorRecord& 
 }
 
 // The slew's chain of dependent additions sets the pace; the phase, shape and shaping of each
-// sample run beside it. Each value takes the same operations as in the separate passes.
+// sample run beside it. Each value takes the same operations as in the separate passes. The
+// shape is chosen once per chunk, so the loop holds no switch.
 void LfoSahEngine2::renderSmoothedInOnePass (const DeferredChunk& chunk, ModulatorRecord& record, float* y, int n,
                                              float smoothing) noexcept
 {
     const OutputShaping shaping = chunk.shaping;
     const float increment = chunk.increment, offset = chunk.offset, coefficient = slewCoefficient (smoothing);
-    const int shape = chunk.shape;
     float p = chunk.startPhase;
     float state = slew.state[0];
 
-    for (int i = 0; i < n; ++i)
+    const auto run = [&] (auto&& shapeAt)
     {
-        p = wrapPhase (p + increment);
-        const float v = shaped (shaping, pointShape (shape, wrapPhase (p + offset)));
-        state += (v - state) * coefficient;
-        y[i] = limited (shaping, state);
+        for (int i = 0; i < n; ++i)
+        {
+            p = wrapPhase (p + increment);
+            const float v = shaped (shaping, shapeAt (wrapPhase (p + offset)));
+            state += (v - state) * coefficient;
+            y[i] = limited (shaping, state);
+        }
+    };
+
+    using namespace curveShapes;
+
+    switch (chunk.shape)
+    {
+        case 0: run ([] (float x) { return bell (x); }); break;
+        case 1: run ([] (float x) { return triangle (x); }); break;
+        case 2: run ([] (float x) { return x; }); break;
+        case 3: run ([] (float x) { return sCurveSingle (x); }); break;
+        case 4: run ([] (float x) { return zigzagUp (x); }); break;
+        case 6: run ([] (float x) { return threeSteps (x); }); break;
+        case 7: run ([] (float x) { return fourSteps (x); }); break;
+        default: run ([this, shape = chunk.shape] (float x) { return pointShape (shape, x); }); break;
     }
 
     slew.state[0] = state;

@@ -624,6 +624,10 @@ TEST (ModulatorEngine, renderingOnReadGivesExactlyWhatRenderingEverySampleGives)
         { ModulatorRecord::lfoMode, 0, true, true, true, true, 0.8f, 0.97f, 0.6f, 0.05f },
         { ModulatorRecord::lfoMode, 6, false, true, false, false, 0.6f, 0.99f, 0.2f, 0.9f },
         { ModulatorRecord::lfoMode, 5, false, false, false, true, 1.0f, 0.95f, 0.0f, 0.5f },
+        { ModulatorRecord::lfoMode, 1, false, false, false, true, 1.0f, 0.9f, 0.3f, 0.2f },
+        { ModulatorRecord::lfoMode, 3, true, false, false, false, 0.7f, 0.95f, 0.0f, 0.3f },
+        { ModulatorRecord::lfoMode, 4, false, false, true, false, 1.0f, 0.99f, 0.1f, 0.1f },
+        { ModulatorRecord::lfoMode, 7, false, true, false, true, 0.9f, 0.9f, 0.5f, 0.6f },
         { ModulatorRecord::probabilityMode, 3, false, false, true, false, 1.0f, 1.0f, 0.4f, 0.4f },
     };
     const int blockLengths[] = { 512, 512, 100, 31, 512, 1, 66, 33, 512, 65, 200, 96, 97, 512, 40, 7, 512 };
