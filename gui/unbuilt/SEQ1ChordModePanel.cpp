@@ -30,8 +30,14 @@ SEQ1ChordModePanel::SEQ1ChordModePanel()
 
 SEQ1ChordModePanel::~SEQ1ChordModePanel()
 {
-    // The open editor goes with its owner, and with it the capture it may have armed.
-    delete editorBox.getComponent();
+    // The open editor goes with its owner, and with it the capture it may have armed. The box
+    // belongs to JUCE's modal manager, which deletes it (and the editor) once its modal state ends.
+    if (auto* box = editorBox.getComponent())
+    {
+        stopChordCapture();
+        box->setVisible (false);
+        box->exitModalState (0);
+    }
 
     for (auto& menu : noteMenus)
         menu.setLookAndFeel (nullptr);
@@ -141,7 +147,7 @@ void SEQ1ChordModePanel::openChordEditor()
     auto content = std::make_unique<SEQ1ChordModeEditPanel> (*this, chord, accentColour);
     content->setSize (nq::scaledSize (editor->getWidth(), 0.97f), nq::scaledSize (editor->getHeight(), 0.4f));
 
-    auto& box = juce::CallOutBox::launchAsynchronously (std::move (content), editor->getLocalArea (this, getLocalBounds()), editor);
+    auto& box = launchCallOut (std::move (content), editor->getLocalArea (this, getLocalBounds()), editor);
     box.setColour (juce::BubbleComponent::backgroundColourId, palette->role (popupRole, colourIndex));
     box.setColour (juce::BubbleComponent::outlineColourId, nq::darkenChannels (accentColour, boxOutlineShade));
     editorBox = &box;

@@ -6,6 +6,7 @@
 #include "gui/unbuilt/KeyboardMenu.h"
 
 #include <array>
+#include <functional>
 
 // The chord part of a SEQ1 step knob unit: five note menus holding one chord of up to five notes
 // and "Edit", which opens the chord editor in a call-out box over the plug-in editor. The chord
@@ -29,6 +30,11 @@ public:
     void openChordEditor();
     // The chord editor's box while it is open.
     juce::CallOutBox* getChordEditorBox() const noexcept { return editorBox.getComponent(); }
+
+    // How the chord editor's box is shown (it owns the editor and deletes it once dismissed); tests
+    // replace it, as JUCE's own closes its box while the process is not in the foreground.
+    using CallOutLauncher = std::function<juce::CallOutBox& (std::unique_ptr<juce::Component>, juce::Rectangle<int>, juce::Component*)>;
+    CallOutLauncher launchCallOut = &juce::CallOutBox::launchAsynchronously;
 
     juce::Colour backgroundColour;
     juce::Colour accentColour;
