@@ -152,3 +152,13 @@ void SEQ1ChordModePanel::openChordEditor()
     box.setColour (juce::BubbleComponent::outlineColourId, nq::darkenChannels (accentColour, boxOutlineShade));
     editorBox = &box;
 }
+
+SEQ1ChordModeEditPanel* SEQ1ChordModePanel::getChordEditor() const
+{
+    if (auto* box = getChordEditorBox())
+        for (auto* child : box->getChildren())
+            if (auto* editor = dynamic_cast<SEQ1ChordModeEditPanel*> (child))
+                return editor;
+
+    return nullptr;
+}

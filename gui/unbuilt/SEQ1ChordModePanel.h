@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+class SEQ1ChordModeEditPanel;
+
 // The chord part of a SEQ1 step knob unit: five note menus holding one chord of up to five notes
 // and "Edit", which opens the chord editor in a call-out box over the plug-in editor. The chord
 // lives only in the menus' selections (the open editor shares them); nothing is bound to a tree or
@@ -30,6 +32,7 @@ public:
     void openChordEditor();
     // The chord editor's box while it is open.
     juce::CallOutBox* getChordEditorBox() const noexcept { return editorBox.getComponent(); }
+    SEQ1ChordModeEditPanel* getChordEditor() const;
 
     // How the chord editor's box is shown (it owns the editor and deletes it once dismissed); tests
     // replace it, as JUCE's own closes its box while the process is not in the foreground.

@@ -64,15 +64,7 @@ struct ChordCapture : ::testing::Test
         return values;
     }
 
-    SEQ1ChordModeEditPanel* chordEditor()
-    {
-        if (auto* box = panel.getChordEditorBox())
-            for (auto* child : box->getChildren())
-                if (auto* editor = dynamic_cast<SEQ1ChordModeEditPanel*> (child))
-                    return editor;
-
-        return nullptr;
-    }
+    SEQ1ChordModeEditPanel* chordEditor() { return panel.getChordEditor(); }
 
     OpenEditor open;
     SEQ1ChordModePanel panel;

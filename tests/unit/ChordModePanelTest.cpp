@@ -33,15 +33,7 @@ struct ChordPanelInEditor : ::testing::Test
         panel->refreshColours();
     }
 
-    SEQ1ChordModeEditPanel* chordEditor()
-    {
-        if (auto* box = panel->getChordEditorBox())
-            for (auto* child : box->getChildren())
-                if (auto* editor = dynamic_cast<SEQ1ChordModeEditPanel*> (child))
-                    return editor;
-
-        return nullptr;
-    }
+    SEQ1ChordModeEditPanel* chordEditor() { return panel->getChordEditor(); }
 
     SEQ1ChordModeEditPanel& openChordEditor()
     {
