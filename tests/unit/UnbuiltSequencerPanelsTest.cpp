@@ -712,3 +712,100 @@ TEST_F (UnbuiltSequencerKinds, LedStripShowsItsOwnUnitsStepOnTheShownPageAndNoth
     pumpMessages (150);
     EXPECT_TRUE (alone->stepLed.litLayer.getPath().isEmpty());
 }
+
+// A panel placed in an open editor, as the centre area would hold it, with its kind's preset folder.
+struct UnbuiltUnitPresets : ::testing::Test
+{
+    UnbuiltUnitPresets()
+    {
+        folder.createDirectory();
+        open.processor->paramSeqPresetFolder = folder.getFullPathName();
+    }
+
+    ~UnbuiltUnitPresets() override { folder.deleteRecursively(); }
+
+    void placeInEditor (NqCenterUnitPanelBase& panel)
+    {
+        open.editor->addChildComponent (panel);
+        panel.launchChooser = [this] (const NqCenterUnitPanelBase::ChooserRequest& request) { requests.push_back (request); };
+    }
+
+    void saveAs (NqCenterUnitPanelBase& panel, const juce::String& name)
+    {
+        panel.buildPresetMenu();
+        panel.handlePresetMenuResult (NqCenterUnitPanelBase::saveAsCommand);
+        ASSERT_FALSE (requests.empty());
+        requests.back().completion (folder.getChildFile (name));
+    }
+
+    void load (NqCenterUnitPanelBase& panel, const juce::String& fileName)
+    {
+        panel.buildPresetMenu();
+        const int position = panel.presetFiles.indexOf (folder.getChildFile (fileName).getFullPathName());
+        ASSERT_GE (position, 0) << fileName;
+        panel.handlePresetMenuResult (NqCenterUnitPanelBase::firstPresetId + position);
+    }
+
+    OpenEditor open;
+    juce::ValueTree& gui = open.processor->mainTree;
+    juce::File folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+                            .getNonexistentChildFile ("Param SEQ", {}, false);
+    std::vector<NqCenterUnitPanelBase::ChooserRequest> requests;
+};
+
+TEST_F (UnbuiltUnitPresets, SavesTheGuiStateWithItsNameAndLoadsItBack)
+{
+    auto& processor = *open.processor;
+    NqMARLOv3_CenterParamSeqPanel panel (0, unitTreeOf (processor, parameterKind, 0),
+                                         modulatorTreeOf (processor, parameterKind, 0), &processor.lfoData, gui);
+    placeInEditor (panel);
+    state::setTreeProperty (gui, "c_prmsq1_tab", 1);
+
+    saveAs (panel, "Mine");
+    EXPECT_EQ (requests.back().pattern, "*.prmsq");
+    const auto saved = folder.getChildFile ("Mine.prmsq");
+    ASSERT_TRUE (saved.existsAsFile());
+    const auto document = juce::parseXML (saved);
+    ASSERT_NE (document, nullptr);
+    EXPECT_EQ (document->getTagName(), gui.getType().toString());
+    EXPECT_EQ (document->getStringAttribute ("presetname"), "Mine");
+    EXPECT_EQ (document->getIntAttribute ("c_prmsq1_tab"), 1);
+
+    state::setTreeProperty (gui, "c_prmsq1_tab", 0);
+    load (panel, "Mine.prmsq");
+    EXPECT_EQ (gui["c_prmsq1_tab"].toString(), "1");
+    EXPECT_FALSE (gui.hasProperty ("presetname")) << "the name belongs to the file, not to the saved state";
+    EXPECT_EQ (panel.currentPresetFile, saved.getFullPathName());
+}
+
+TEST_F (UnbuiltUnitPresets, ForeignDocumentsAndUnknownKeysAddNothingToTheState)
+{
+    auto& processor = *open.processor;
+    NqMARLOv3_CenterParamSeqPanel panel (0, unitTreeOf (processor, parameterKind, 0),
+                                         modulatorTreeOf (processor, parameterKind, 0), &processor.lfoData, gui);
+    placeInEditor (panel);
+    folder.getChildFile ("Pitch.prmsq").replaceWithText ("<Preset c_prmsq1_tab=\"1\"><mainparams pch1=\"5\"/></Preset>");
+    folder.getChildFile ("Odd.prmsq").replaceWithText ("<maintree c_prmsq1_tab=\"1\" injected=\"1\"/>");
+    const int keysBefore = gui.getNumProperties();
+
+    load (panel, "Pitch.prmsq");
+    EXPECT_EQ ((int) gui["c_prmsq1_tab"], 0) << "another document's values are not taken";
+
+    load (panel, "Odd.prmsq");
+    EXPECT_EQ (gui["c_prmsq1_tab"].toString(), "1");
+    EXPECT_FALSE (gui.hasProperty ("injected"));
+    EXPECT_EQ (gui.getNumProperties(), keysBefore);
+}
+
+TEST_F (UnbuiltUnitPresets, WithoutAGuiStateThereIsNoDocumentAndSavingWritesNothing)
+{
+    auto& processor = *open.processor;
+    NqMARLOv3_CenterParamSeqPanel panel (0, unitTreeOf (processor, parameterKind, 0),
+                                         modulatorTreeOf (processor, parameterKind, 0), &processor.lfoData, {});
+    placeInEditor (panel);
+    EXPECT_EQ (panel.createPresetXml ("x"), nullptr);
+
+    saveAs (panel, "Nothing");
+    EXPECT_FALSE (folder.getChildFile ("Nothing.prmsq").exists());
+    EXPECT_TRUE (panel.currentPresetFile.isEmpty());
+}
