@@ -91,8 +91,14 @@ void CenterSeqPanelFrame::installChildren (juce::Component& controlPanel1)
 
 void CenterSeqPanelFrame::setUnitEnabled (bool enabled)
 {
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &stepLed, &controlTabs, &pageToggle,
-                                                                         &controlPageToggle, &snapSelector, &modulatorArea })
+    stepLed.setEnabled (enabled);
+    enableUnitControls (enabled);
+}
+
+void CenterSeqPanelFrame::enableUnitControls (bool enabled)
+{
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &controlTabs, &pageToggle, &controlPageToggle,
+                                                                         &snapSelector, &modulatorArea })
         c->setEnabled (enabled);
 
     updateStepVisibility();

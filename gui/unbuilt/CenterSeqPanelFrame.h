@@ -42,6 +42,8 @@ protected:
     // Adds control panel 1 as the first control tab and the steps as children; called once by the
     // subclass's constructor, when its members exist.
     void installChildren (juce::Component& controlPanel1);
+    // Everything the power switch enables but the LED strip.
+    void enableUnitControls (bool enabled);
 
 private:
     juce::SharedResourcePointer<SharedIntResource> sharedInt;

@@ -15,5 +15,7 @@ public:
     ~NqMARLOv3_CenterCcSeqPanel() override;
 
     void attachHostParameters (juce::AudioProcessorValueTreeState& state) override;
+    // The LED strip stays as it was: the engine clears a switched-off unit's step itself.
+    void setUnitEnabled (bool enabled) override { enableUnitControls (enabled); }
     void pushOutputRange();
 };

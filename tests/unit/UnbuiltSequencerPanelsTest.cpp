@@ -230,6 +230,7 @@ TEST_F (UnbuiltSequencerKinds, PageToggleAndPowerDecideWhichStepsShowAndWork)
                 EXPECT_EQ (part->isVisible(), ! c.minimised) << where;
 
             EXPECT_EQ (panel->snapSelector.isEnabled(), c.powered) << where;
+            EXPECT_EQ (panel->stepLed.isEnabled(), c.powered || kind == 2) << where << ": the CC panel leaves its LEDs";
             EXPECT_EQ (panel->controlPageToggle.isVisible(), ! c.minimised) << where;
         }
     }
@@ -808,4 +809,69 @@ TEST_F (UnbuiltUnitPresets, WithoutAGuiStateThereIsNoDocumentAndSavingWritesNoth
     saveAs (panel, "Nothing");
     EXPECT_FALSE (folder.getChildFile ("Nothing.prmsq").exists());
     EXPECT_TRUE (panel.currentPresetFile.isEmpty());
+}
+
+// Worked out by hand from the layout rules at the control tab's size in the centre area (132 x 180).
+TEST_F (UnbuiltSequencerKinds, ControlPanelsAtTheCentreAreaSize)
+{
+    auto parameter = makeSequencerPanel (processor, 1);
+    auto cc = makeSequencerPanel (processor, 2);
+    auto octTp = makeSequencerPanel (processor, 3);
+
+    for (auto* panel : { parameter.get(), cc.get(), octTp.get() })
+    {
+        showAsTheCentreArea (*panel);
+        EXPECT_EQ (panel->controlTabs.getTabContentComponent (0)->getBounds(), Rect (0, 0, 132, 180));
+    }
+
+    auto& p = static_cast<NqMARLOv3_CenterParamSeqPanel&> (*parameter).ctrlPanel1;
+    auto& c = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*cc).ctrlPanel1;
+    auto& o = static_cast<NqMARLOv3_CenterOctTpSeqPanel&> (*octTp).ctrlPanel1;
+
+    struct Case { juce::Component& part; Rect expected; };
+    const Case cases[] = {
+        { p.targetCaption, { 3, 7, 52, 27 } },    { p.targetPanel, { 56, 8, 72, 25 } },   { p.directionSelector, { 4, 46, 124, 25 } },
+        { p.clockSection, { 3, 81, 70, 49 } },    { p.resetBox, { 77, 81, 50, 49 } },     { p.startBox, { 3, 140, 61, 13 } },
+        { p.sizeBox, { 68, 140, 61, 13 } },
+
+        { c.targetCaption, { 2, 9, 15, 27 } },    { c.targetBox, { 19, 9, 18, 27 } },     { c.rangeCaption, { 41, 9, 22, 27 } },
+        { c.minimumBox, { 63, 9, 33, 27 } },      { c.maximumBox, { 98, 9, 34, 27 } },    { c.directionSelector, { 4, 46, 124, 28 } },
+        { c.clockSection, { 3, 84, 69, 51 } },    { c.resetBox, { 72, 84, 38, 51 } },     { c.channelPanel, { 110, 84, 17, 51 } },
+        { c.startBox, { 3, 145, 60, 12 } },       { c.sizeBox, { 69, 145, 60, 12 } },
+
+        { o.directionSelector, { 4, 16, 124, 30 } }, { o.clockSection, { 3, 60, 70, 57 } }, { o.resetBox, { 75, 60, 49, 57 } },
+        { o.startBox, { 3, 131, 61, 28 } },       { o.sizeBox, { 68, 131, 61, 28 } },
+    };
+
+    for (const auto& k : cases)
+        EXPECT_EQ (k.part.getBounds().toString(), k.expected.toString()) << typeid (*k.part.getParentComponent()).name()
+                                                                        << " " << typeid (k.part).name();
+}
+
+TEST_F (UnbuiltSequencerKinds, BackgroundInTheKindsColoursAndMinimisedOneRoundedRectangle)
+{
+    juce::SharedResourcePointer<GuiPalette> palette;
+    // Unit colour role and the palette's darkened kind colour of each kind.
+    struct Case { int kind, colourRole, shade; };
+    const Case cases[] = { { 1, 37, 1 }, { 2, 38, 2 }, { 3, 40, 4 }, { 4, 39, 3 } };
+
+    for (const auto& c : cases)
+    {
+        auto panel = makeUnitPanel (processor, c.kind, 0);
+        showAsTheCentreArea (*panel);
+        auto image = nqrender::renderComponent (*panel, 990, 276, 1.0f);
+        EXPECT_TRUE (coloursNear (image.getPixelAt (7, 120), palette->unitShade (c.shade))) << "header, kind " << c.kind;
+        const auto unit = palette->role (c.colourRole, 0);
+        const auto body = juce::Colour ((juce::uint8) (unit.getRed() * 0.42553192), (juce::uint8) (unit.getGreen() * 0.42553192),
+                                        (juce::uint8) (unit.getBlue() * 0.42553192));
+        EXPECT_TRUE (coloursNear (image.getPixelAt (149, 90), body)) << "snapshot column separator, kind " << c.kind;
+
+        panel->minimiseButton.setToggleState (true, juce::sendNotificationSync);
+        panel->setSize (990, 26);
+        image = nqrender::renderComponent (*panel, 990, 26, 1.0f);
+        const auto fill = juce::Colour ((juce::uint8) (unit.getRed() * 0.71428573), (juce::uint8) (unit.getGreen() * 0.71428573),
+                                        (juce::uint8) (unit.getBlue() * 0.71428573));
+        EXPECT_TRUE (coloursNear (image.getPixelAt (985, 13), fill)) << "kind " << c.kind;
+        EXPECT_FALSE (coloursNear (image.getPixelAt (0, 0), fill, 8)) << "rounded corner, kind " << c.kind;
+    }
 }
