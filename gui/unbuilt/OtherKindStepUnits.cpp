@@ -181,6 +181,19 @@ void OtherKindStepUnit::layoutLabelRow (juce::Rectangle<int> row, int inset, flo
     place (stepLabel, row.getX() + 1, row.getY(), lockX - 3 - (row.getX() + 1), row.getHeight());
 }
 
+int OtherKindStepUnit::layoutKnobOverLabel (RowCursor& column)
+{
+    const int c = sideMargin();
+    const int d = getWidth() - 2 * c;
+    const int knobTop = column.y;
+    place (valueKnob, c, knobTop, d, column.take (nq::scaledSize (column.rest, 0.47f)));
+    column.take (2);
+    const int top = column.y;
+    const int labelHeight = column.take (nq::scaledSize (column.rest, 0.23f));
+    layoutLabelRow ({ c, top, d, labelHeight }, nq::scaledSize (d, 0.05f), 1.25f);
+    return labelHeight;
+}
+
 void OtherKindStepUnit::layoutSwitchRow (RowCursor column, int labelRowHeight)
 {
     column.take (atLeast (nq::scaledSize (labelRowHeight, 0.3f), 2));
@@ -321,15 +334,9 @@ juce::String CenterCcSeq_StepUnit::valueText() const
 void CenterCcSeq_StepUnit::resized()
 {
     // From the top: value knob, value label with the lock, probability; on/off at the bottom.
-    const int c = sideMargin();
-    const int a = getWidth() - 2 * c;
     RowCursor column { 1, getHeight() - 2 };
 
-    place (valueKnob, c, 1, a, column.take (nq::scaledSize (column.rest, 0.47f)));
-    column.take (2);
-    const int top = column.y;
-    const int r = column.take (nq::scaledSize (column.rest, 0.23f));
-    layoutLabelRow ({ c, top, a, r }, nq::scaledSize (a, 0.05f), 1.25f);
+    layoutKnobOverLabel (column);
 
     const int afterLabel = column.rest;
     column.take (juce::jlimit (1, 8, nq::scaledSize (afterLabel, 0.11f)));
@@ -385,13 +392,9 @@ void CenterOctTpSeq_StepUnit::resized()
     const int d = getWidth() - 2 * c;
     RowCursor column { 1, getHeight() - 2 };
 
-    place (valueKnob, c, 1, d, column.take (nq::scaledSize (column.rest, 0.47f)));
+    const int u = layoutKnobOverLabel (column);
     column.take (2);
-    int top = column.y;
-    const int u = column.take (nq::scaledSize (column.rest, 0.23f));
-    layoutLabelRow ({ c, top, d, u }, nq::scaledSize (d, 0.05f), 1.25f);
-    column.take (2);
-    top = column.y;
+    const int top = column.y;
     const int C = column.take (nq::scaledSize (column.rest, 0.44f));
     const int A = d - 2;
     const int D = juce::jmin (A, nq::scaledSize (C, 1.05f));

@@ -71,6 +71,9 @@ protected:
     // The value label and, at the right end of the row narrowed by `inset` on each side, the lock
     // `lockFactor` times the row's height wide.
     void layoutLabelRow (juce::Rectangle<int> row, int inset, float lockFactor);
+    // The value knob and, below it, the label row, as the CC and octave/transpose steps have
+    // them; returns the label row's height.
+    int layoutKnobOverLabel (unbuiltlayout::RowCursor& column);
     // The on/off button and the probability box side by side, each with its modulation slot, in
     // what the column has left below the label row.
     void layoutSwitchRow (unbuiltlayout::RowCursor column, int labelRowHeight);
