@@ -875,3 +875,23 @@ TEST_F (UnbuiltSequencerKinds, BackgroundInTheKindsColoursAndMinimisedOneRounded
         EXPECT_FALSE (coloursNear (image.getPixelAt (0, 0), fill, 8)) << "rounded corner, kind " << c.kind;
     }
 }
+
+TEST_F (UnbuiltSequencerKinds, EveryKindBuiltShownAndDestroyedManyTimes)
+{
+    Marlov3GlobalData engine;
+
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const int kind : { 1, 2, 3, 4 })
+        {
+            for (int unit = 0; unit < UnbuiltUnitIdentity::unitsOfKind (kind); ++unit)
+            {
+                auto panel = kind == 4 ? makeUnitPanel (processor, kind, unit) : makeSequencerPanel (processor, kind, unit, &engine);
+                showAsTheCentreArea (*panel);
+                panel->setVisible (true);
+                panel->minimiseButton.setToggleState (round == 1, juce::sendNotificationSync);
+                pumpMessages (5);
+            }
+        }
+    }
+}
