@@ -895,3 +895,28 @@ TEST_F (UnbuiltSequencerKinds, EveryKindBuiltShownAndDestroyedManyTimes)
         }
     }
 }
+
+TEST_F (UnbuiltSequencerKinds, BadStoredValuesAreShownLimitedAndNeverRewritten)
+{
+    struct Case { int kind; const char* key; juce::var stored; };
+    const Case cases[] = { { 1, "p2m21_sval1", "abc" }, { 1, "p2m21_prob1", -5 },   { 1, "p2m21_strt", 99 },
+                           { 2, "p3m31_sval1", 1.0e9 }, { 2, "p3m31_omin", "x" },   { 2, "p3m31_omax", -300 },
+                           { 3, "p4m41_soct1", 9 },     { 3, "p4m41_stp1", "abc" }, { 3, "p4m41_dir", -2 },
+                           { 4, "p5m51_kmin1", 500 },   { 4, "p5m51_kch1", -3 },    { 4, "p5m51_kval1", "" } };
+
+    for (const auto& c : cases)
+    {
+        auto panel = makeUnitPanel (processor, c.kind, 0);
+        showAsTheCentreArea (*panel);
+        state::setTreeProperty (panel->unitTree, c.key, c.stored);
+        pumpMessages (80);
+        EXPECT_EQ (panel->unitTree[c.key].toString(), c.stored.toString()) << c.key;
+
+        if (c.kind == 2)
+        {
+            auto& step = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*panel).getStep (0);
+            const int shown = step.stepLabel.getText().getIntValue();
+            EXPECT_TRUE (juce::isPositiveAndNotGreaterThan (shown, 127)) << c.key << ": " << step.stepLabel.getText();
+        }
+    }
+}
