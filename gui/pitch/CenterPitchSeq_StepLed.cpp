@@ -8,13 +8,12 @@ namespace
 {
 constexpr int pollTimer = 0;
 constexpr int backgroundRole = 2;
-constexpr int unitColourRole = 36;
 constexpr double litShade = 0.9090909;
 constexpr float ledCorner = 1.0f;
 } // namespace
 
-CenterPitchSeq_StepLed::CenterPitchSeq_StepLed (int unit, const Marlov3GlobalData* stepSource)
-    : background (palette->role (backgroundRole, 0)), unitIndex (unit), steps (stepSource)
+CenterPitchSeq_StepLed::CenterPitchSeq_StepLed (int slot, const Marlov3GlobalData* stepSource, int litRole)
+    : background (palette->role (backgroundRole, 0)), stepSlot (slot), litColourRole (litRole), steps (stepSource)
 {
     for (auto* layer : { &ledLayer, &litLayer })
     {
@@ -35,7 +34,7 @@ CenterPitchSeq_StepLed::~CenterPitchSeq_StepLed()
 void CenterPitchSeq_StepLed::setColourIndex (int index)
 {
     colourIndex = index;
-    litLayer.setFill (nq::darkenChannels (palette->role (unitColourRole, colourIndex), litShade));
+    litLayer.setFill (nq::darkenChannels (palette->role (litColourRole, colourIndex), litShade));
     repaint();
 }
 
@@ -109,10 +108,10 @@ void CenterPitchSeq_StepLed::lightLed (int step)
 int CenterPitchSeq_StepLed::readEngineStep() const
 {
     // The table has one slot per sequencer unit; any other index reads as "no step".
-    if (steps == nullptr || ! juce::isPositiveAndBelow (unitIndex, Marlov3GlobalData::numTargetUnits))
+    if (steps == nullptr || ! juce::isPositiveAndBelow (stepSlot, Marlov3GlobalData::numTargetUnits))
         return -1;
 
-    return steps->currentStep[(size_t) unitIndex].load();
+    return steps->currentStep[(size_t) stepSlot].load();
 }
 
 bool CenterPitchSeq_StepLed::isShownInItsWindow() const

@@ -19,8 +19,12 @@ public:
     static constexpr int numLeds = 16;
     static constexpr int pollIntervalMs = 50;
 
-    // `stepSource` may be null: nothing is ever lit then.
-    CenterPitchSeq_StepLed (int unitIndex, const Marlov3GlobalData* stepSource);
+    static constexpr int pitchColourRole = 36;
+
+    // `stepSlot` is the unit's entry in the current-step table (the flat unit index) and
+    // `litColourRole` the palette role of its kind's colour. `stepSource` may be null: nothing is
+    // ever lit then.
+    CenterPitchSeq_StepLed (int stepSlot, const Marlov3GlobalData* stepSource, int litColourRole = pitchColourRole);
     ~CenterPitchSeq_StepLed() override;
 
     void setColourIndex (int index);
@@ -43,7 +47,8 @@ private:
     juce::Colour background;
     std::vector<juce::Rectangle<float>> ledRectangles;
     int colourIndex = 0;
-    const int unitIndex;
+    const int stepSlot;
+    const int litColourRole;
     int shownStep = -1;
     int rangeStart = 0, rangeEnd = numLeds;
     juce::Path allLeds;

@@ -37,6 +37,12 @@ public:
     virtual void setUnitEnabled (bool) {}
     virtual void rebuildBackground() {}
 
+    // What a unit preset file named presetName holds: by default the unit's data as the processor
+    // gives it (none without an editor above the panel). Without a document nothing is written.
+    virtual std::unique_ptr<juce::XmlElement> createPresetXml (const juce::String& presetName) const;
+    // Applies a loaded unit preset: by default the processor takes the unit's data from it.
+    virtual void applyPresetDocument (const juce::ValueTree& preset);
+
     // The unit the modulation slots inside the panel belong to.
     int getModulationUnitKind() const override { return unitKind; }
     int getModulationUnitIndex() const override { return unitIndex; }

@@ -184,16 +184,27 @@ void NqCenterUnitPanelBase::onSaveAsChosen (const juce::File& chosen)
         currentPresetFile = target.getFullPathName();
 }
 
-bool NqCenterUnitPanelBase::writePresetFile (const juce::File& file)
+std::unique_ptr<juce::XmlElement> NqCenterUnitPanelBase::createPresetXml (const juce::String&) const
 {
     auto* editor = editorAbove (*this);
 
     if (editor == nullptr)
-        return false;
+        return {};
 
     juce::ValueTree preset ("Preset");
     editor->getProcessor().buildUnitPresetTree (preset, unitKind, unitIndex);
-    const auto xml = preset.createXml();
+    return preset.createXml();
+}
+
+void NqCenterUnitPanelBase::applyPresetDocument (const juce::ValueTree& preset)
+{
+    if (auto* editor = editorAbove (*this))
+        editor->getProcessor().applyUnitPresetTree (preset, unitKind, unitIndex);
+}
+
+bool NqCenterUnitPanelBase::writePresetFile (const juce::File& file)
+{
+    const auto xml = createPresetXml (file.getFileNameWithoutExtension());
 
     // The safe write replaces the old file only once the new one is complete; a failed save
     // leaves it as it was and, as every failure here, shows nothing.
@@ -220,8 +231,8 @@ void NqCenterUnitPanelBase::loadPreset (int position)
 
     const auto preset = juce::ValueTree::fromXml (*xml);
 
-    if (auto* editor = editorAbove (*this); editor != nullptr && preset.isValid())
-        editor->getProcessor().applyUnitPresetTree (preset, unitKind, unitIndex);
+    if (preset.isValid())
+        applyPresetDocument (preset);
 }
 
 void NqCenterUnitPanelBase::onPresetFolderChosen (const juce::File& chosen)

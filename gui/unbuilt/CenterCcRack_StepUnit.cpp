@@ -12,6 +12,7 @@ namespace
 constexpr int backgroundRole = 2;
 constexpr int rackColourRole = 39;
 using unbuiltlayout::atLeast;
+using unbuiltlayout::place;
 } // namespace
 
 CenterCcRack_StepUnit::CenterCcRack_StepUnit()
@@ -128,7 +129,7 @@ void CenterCcRack_StepUnit::resized()
     const int F = juce::jlimit (2, 14, nq::scaledSize (a, 0.11f));
     // Shifted right by a share of the width, but never past the slot's right margin.
     const int knobX = g + F + nq::scaledSize (a, 0.075f);
-    knob.setBounds (knobX, y, juce::jmax (0, juce::jmin (a - 2 * F, g + a - knobX)), k);
+    place (knob, knobX, y, juce::jmin (a - 2 * F, g + a - knobX), k);
     y += k + take (2);
 
     const int gap = juce::jlimit (2, 8, nq::scaledSize (k, 0.08f));
@@ -136,25 +137,25 @@ void CenterCcRack_StepUnit::resized()
 
     const int r = take (o);
     const int buttonWidth = juce::jmax (0, juce::jmin (a, r + 2) - 2);
-    onOffButton.setBounds (g + 1, y, buttonWidth, r);
+    place (onOffButton, g + 1, y, buttonWidth, r);
     const int valueWidth = juce::jmax (0, juce::jmin (a - buttonWidth - 4, nq::scaledSize (r, 1.25f)) - 2);
-    valueLabel.setBounds (g + a - valueWidth, y, valueWidth, r);
-    nameLabel.setBounds (g + 1 + buttonWidth + 2, y, juce::jmax (0, a - buttonWidth - valueWidth - 5), r);
+    place (valueLabel, g + a - valueWidth, y, valueWidth, r);
+    place (nameLabel, g + 1 + buttonWidth + 2, y, a - buttonWidth - valueWidth - 5, r);
     y += r + take (gap);
 
     const int G = juce::jmax (0, a - 2);
     const int H = juce::jmin (G, nq::scaledSize (G, 0.43f));
     const int row3 = take (o);
-    channelPanel.setBounds (g + 2 + G - H, y, juce::jmax (0, H - 1), row3);
+    place (channelPanel, g + 2 + G - H, y, H - 1, row3);
     const int J = G - H - juce::jmin (G - H, atLeast (nq::scaledSize (H, 0.05f), 2));
     const int O = juce::jmin (J, nq::scaledSize (J, 0.28f));
-    captionLabel.setBounds (g + 1, y, O - juce::jmin (O, 2), row3);
+    place (captionLabel, g + 1, y, O - juce::jmin (O, 2), row3);
     const int targetX = O + juce::jmin (J - O, 2);
-    targetBox.setBounds (g + 1 + targetX, y, juce::jmax (0, J - targetX), row3);
+    place (targetBox, g + 1 + targetX, y, J - targetX, row3);
     y += row3 + take (gap);
 
     const int row4 = rest - juce::jmin (rest, juce::jlimit (2, 10, nq::scaledSize (rest, 0.22f)));
     const int X = juce::jmin (G, nq::scaledSize (G, 0.5f));
-    minimumBox.setBounds (g + 2, y, juce::jmax (0, G - X - 2), row4);
-    maximumBox.setBounds (g + 1 + G - X + 1, y, juce::jmax (0, X - 2), row4);
+    place (minimumBox, g + 2, y, G - X - 2, row4);
+    place (maximumBox, g + 1 + G - X + 1, y, X - 2, row4);
 }

@@ -9,8 +9,8 @@ class CenterSeqKindPanel : public CenterSeqPanelFrame
 {
 public:
     CenterSeqKindPanel (int kind, int unit, juce::ValueTree units, juce::ValueTree modulators, LfoData* lfo,
-                        juce::ValueTree gui)
-        : CenterSeqPanelFrame (kind, unit, std::move (units), std::move (modulators), lfo, std::move (gui))
+                        juce::ValueTree gui, const Marlov3GlobalData* stepSource)
+        : CenterSeqPanelFrame (kind, unit, std::move (units), std::move (modulators), lfo, std::move (gui), stepSource)
     {
         if (unitTree.isValid())
         {

@@ -1,5 +1,6 @@
 #include "gui/unbuilt/CenterSeqPanelFrame.h"
 
+#include "core/UnitIdentifiers.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/unbuilt/UnbuiltLayout.h"
 #include "gui/foundation/PropertyReaders.h"
@@ -14,10 +15,10 @@ constexpr int backgroundRole = 2;
 using unbuiltlayout::atLeast;
 
 CenterSeqPanelFrame::CenterSeqPanelFrame (int kind, int unit, juce::ValueTree units, juce::ValueTree modulators,
-                                          LfoData* lfo, juce::ValueTree gui)
+                                          LfoData* lfo, juce::ValueTree gui, const Marlov3GlobalData* stepSource)
     : CenterUnbuiltUnitPanel (kind, unit, std::move (units), std::move (modulators), lfo, gui),
       ctrlPanel2 (identity.kind, identity.unitIndex, gui),
-      stepLed (identity.unitIndex, nullptr)
+      stepLed (units::flatIndex (identity.kind, identity.unitIndex), stepSource, identity.colourRole)
 {
     addAndMakeVisible (controlTabs);
     controlTabs.setOutline (0);
@@ -90,8 +91,14 @@ void CenterSeqPanelFrame::installChildren (juce::Component& controlPanel1)
 
 void CenterSeqPanelFrame::setUnitEnabled (bool enabled)
 {
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &stepLed, &controlTabs, &pageToggle,
-                                                                         &controlPageToggle, &snapSelector, &modulatorArea })
+    stepLed.setEnabled (enabled);
+    enableUnitControls (enabled);
+}
+
+void CenterSeqPanelFrame::enableUnitControls (bool enabled)
+{
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &controlTabs, &pageToggle, &controlPageToggle,
+                                                                         &snapSelector, &modulatorArea })
         c->setEnabled (enabled);
 
     updateStepVisibility();
@@ -119,6 +126,8 @@ void CenterSeqPanelFrame::updateStepVisibility()
     const bool minimised = minimiseButton.getToggleState();
     const bool secondPage = pageToggle.getToggleState();
     const bool powered = powerButton.getToggleState();
+    const int firstShown = secondPage ? stepsPerPage : 0;
+    stepLed.setStepRange (firstShown, firstShown + stepsPerPage);
 
     for (int i = 0; i < numSteps; ++i)
     {
@@ -140,6 +149,10 @@ void CenterSeqPanelFrame::resized()
 {
     const bool tooSmall = collapseWhenTooSmall();
     layoutHeader();
+
+    if (! tooSmall)
+        layoutCaption();
+
     const bool minimised = minimiseButton.getToggleState();
     controlPageToggle.setVisible (! minimised);
 
@@ -166,7 +179,6 @@ void CenterSeqPanelFrame::layoutStepArea (juce::Rectangle<int> area)
     auto take = [&rest] (int amount) { const int a = juce::jlimit (0, rest, amount); rest -= a; return a; };
 
     y += take (juce::jlimit (2, 8, nq::scaledSize (h, 0.05f)));
-    const int ledX = x + juce::jmin (w, 2);
     const int ledHeight = take (atLeast (nq::scaledSize (h, 0.025f), 2));
     const int ledY = y;
     y += ledHeight;
@@ -183,8 +195,9 @@ void CenterSeqPanelFrame::layoutStepArea (juce::Rectangle<int> area)
     pageToggle.setBounds (x + a + 2, pageRowTop + g, juce::jmax (0, b2 - juce::jmin (b2, atLeast (nq::scaledSize (b2, 0.1f), 2))),
                           r2 - g);
 
-    y += juce::jmin (rest, 1);
-    rest -= juce::jmin (rest, 1);
+    // A pixel kept free above and below the steps, which start one pixel lower still.
+    y += take (1);
+    take (1);
     const int stepY = y + juce::jmin (rest, 1);
     const int stepHeight = juce::jmax (0, rest - 2);
 
@@ -199,7 +212,7 @@ void CenterSeqPanelFrame::layoutStepArea (juce::Rectangle<int> area)
         getStepComponent (i + stepsPerPage).setBounds (column);
     }
 
-    stepLed.setBounds (juce::jmax (x0, ledX), ledY, 16 * I, ledHeight);
+    unbuiltlayout::place (stepLed, x0, ledY, stepsPerPage * I, ledHeight);
 }
 
 void CenterSeqPanelFrame::layoutControlArea (juce::Rectangle<int> area)

@@ -16,8 +16,10 @@ class CenterSeqPanelFrame : public CenterUnbuiltUnitPanel
 public:
     static constexpr int numSteps = 32, stepsPerPage = 16;
 
+    // The LED strip shows the unit's step of `stepSource`'s current-step table; without a source
+    // it stays dark.
     CenterSeqPanelFrame (int kind, int unitIndex, juce::ValueTree unitTree, juce::ValueTree modulatorTree,
-                         LfoData* lfo, juce::ValueTree guiState);
+                         LfoData* lfo, juce::ValueTree guiState, const Marlov3GlobalData* stepSource);
     ~CenterSeqPanelFrame() override;
 
     void setUnitEnabled (bool enabled) override;
@@ -40,6 +42,8 @@ protected:
     // Adds control panel 1 as the first control tab and the steps as children; called once by the
     // subclass's constructor, when its members exist.
     void installChildren (juce::Component& controlPanel1);
+    // Everything the power switch enables but the LED strip.
+    void enableUnitControls (bool enabled);
 
 private:
     juce::SharedResourcePointer<SharedIntResource> sharedInt;

@@ -10,6 +10,8 @@ constexpr double backgroundShade = 0.42553192;
 constexpr double minimisedShade = 0.71428573;
 constexpr float outlineCorner = 4.0f;
 constexpr int minimumLaidOutWidth = 10; // the base lays out no header at or below this width
+constexpr int captionGap = 4;
+constexpr juce::uint32 captionTextColour = 0xffcfcfcf;
 } // namespace
 
 CenterUnbuiltUnitPanel::CenterUnbuiltUnitPanel (int kind, int unit, juce::ValueTree units, juce::ValueTree modulators,
@@ -34,13 +36,47 @@ CenterUnbuiltUnitPanel::CenterUnbuiltUnitPanel (int kind, int unit, juce::ValueT
     addAndMakeVisible (snapSelector);
     snapSelector.setVerticalLayout();
     addAndMakeVisible (modulatorArea);
+    setUpCaption();
     minimiseButton.getToggleStateValue().addListener (this);
+}
+
+void CenterUnbuiltUnitPanel::setUpCaption()
+{
+    addAndMakeVisible (captionLabel);
+    captionLabel.setLookAndFeel (&captionStyle.get());
+    captionLabel.setInterceptsMouseClicks (false, false);
+    captionLabel.setJustificationType (juce::Justification::centredLeft);
+    captionLabel.getProperties().set ("bgcolor", "0");
+    captionLabel.getProperties().set ("fontsize", 0.7);
+    captionLabel.getProperties().set ("fontface", "SemiBold");
+    captionLabel.setColour (juce::Label::textColourId, juce::Colour (captionTextColour));
+}
+
+void CenterUnbuiltUnitPanel::layoutCaption()
+{
+    captionLabel.setTransform ({});
+
+    if (minimiseButton.getToggleState())
+    {
+        const int x = powerButton.getRight() + captionGap;
+        captionLabel.setText (identity.longCaption, juce::dontSendNotification);
+        captionLabel.setBounds (x, 1, juce::jmax (0, getWidth() - x - captionGap), juce::jmax (0, getHeight() - 2));
+        return;
+    }
+
+    // Laid out along the strip, then turned a quarter to read upwards.
+    const int top = powerButton.getBottom() + captionGap;
+    const int bottom = getHeight() - captionGap;
+    captionLabel.setText (identity.shortCaption, juce::dontSendNotification);
+    captionLabel.setBounds (0, 0, juce::jmax (0, bottom - top), top < bottom ? (int) headerArea.getWidth() : 0);
+    captionLabel.setTransform ({ 0.0f, 1.0f, 0.0f, -1.0f, 0.0f, (float) bottom });
 }
 
 CenterUnbuiltUnitPanel::~CenterUnbuiltUnitPanel()
 {
     backgroundComposite.removeAllChildren();
     minimiseButton.getToggleStateValue().removeListener (this);
+    captionLabel.setLookAndFeel (nullptr);
 }
 
 juce::Colour CenterUnbuiltUnitPanel::unitRoleColour() const
@@ -63,6 +99,24 @@ std::unique_ptr<juce::XmlElement> CenterUnbuiltUnitPanel::createPresetXml (const
         xml->setAttribute ("presetname", presetName);
 
     return xml;
+}
+
+void CenterUnbuiltUnitPanel::applyPresetDocument (const juce::ValueTree& preset)
+{
+    // Only a saved GUI state, and only the keys this state has: a file adds nothing to what the
+    // plug-in saves.
+    if (! guiState.isValid() || preset.getType() != guiState.getType())
+        return;
+
+    const juce::ScopedLock sl (state::treeLockFor (guiState));
+
+    for (int i = 0; i < preset.getNumProperties(); ++i)
+    {
+        const auto key = preset.getPropertyName (i);
+
+        if (guiState.hasProperty (key))
+            state::setTreeProperty (guiState, key, preset[key]);
+    }
 }
 
 void CenterUnbuiltUnitPanel::initialiseUnit()
@@ -104,6 +158,7 @@ bool CenterUnbuiltUnitPanel::collapseWhenTooSmall()
         path->clear();
 
     bodyArea = sideColumnArea = lowerArea = {};
+    captionLabel.setTransform ({});
 
     for (auto* child : getChildren())
         if (child != &backgroundComposite)

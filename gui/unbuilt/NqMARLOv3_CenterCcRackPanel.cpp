@@ -48,6 +48,10 @@ void NqMARLOv3_CenterCcRackPanel::resized()
 {
     const bool tooSmall = collapseWhenTooSmall();
     layoutHeader();
+
+    if (! tooSmall)
+        layoutCaption();
+
     const bool shown = ! minimiseButton.getToggleState();
 
     for (auto& slot : slots)

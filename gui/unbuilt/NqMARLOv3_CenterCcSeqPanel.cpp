@@ -1,8 +1,8 @@
 #include "gui/unbuilt/NqMARLOv3_CenterCcSeqPanel.h"
 
 NqMARLOv3_CenterCcSeqPanel::NqMARLOv3_CenterCcSeqPanel (int unit, juce::ValueTree units, juce::ValueTree modulators,
-                                                        LfoData* lfo, juce::ValueTree gui)
-    : CenterSeqKindPanel (UnbuiltUnitIdentity::ccKind, unit, std::move (units), std::move (modulators), lfo, std::move (gui))
+                                                        LfoData* lfo, juce::ValueTree gui, const Marlov3GlobalData* stepSource)
+    : CenterSeqKindPanel (UnbuiltUnitIdentity::ccKind, unit, std::move (units), std::move (modulators), lfo, std::move (gui), stepSource)
 {
     ctrlPanel1.pushOutputRange = [this] (double, double) { pushOutputRange(); };
 }

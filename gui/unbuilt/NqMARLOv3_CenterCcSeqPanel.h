@@ -10,9 +10,12 @@ class NqMARLOv3_CenterCcSeqPanel : public CenterSeqKindPanel<CenterCcSeq_StepUni
 {
 public:
     NqMARLOv3_CenterCcSeqPanel (int unitIndex, juce::ValueTree unitTree, juce::ValueTree modulatorTree, LfoData* lfo,
-                                juce::ValueTree guiState);
+                                juce::ValueTree guiState,
+        const Marlov3GlobalData* stepSource = nullptr);
     ~NqMARLOv3_CenterCcSeqPanel() override;
 
     void attachHostParameters (juce::AudioProcessorValueTreeState& state) override;
+    // The LED strip stays as it was: the engine clears a switched-off unit's step itself.
+    void setUnitEnabled (bool enabled) override { enableUnitControls (enabled); }
     void pushOutputRange();
 };

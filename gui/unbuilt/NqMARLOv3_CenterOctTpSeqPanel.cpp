@@ -2,9 +2,9 @@
 
 NqMARLOv3_CenterOctTpSeqPanel::NqMARLOv3_CenterOctTpSeqPanel (int unit, juce::ValueTree units,
                                                               juce::ValueTree modulators, LfoData* lfo,
-                                                              juce::ValueTree gui)
+                                                              juce::ValueTree gui, const Marlov3GlobalData* stepSource)
     : CenterSeqKindPanel (UnbuiltUnitIdentity::octTpKind, unit, std::move (units), std::move (modulators), lfo,
-                          std::move (gui))
+                          std::move (gui), stepSource)
 {
 }
 

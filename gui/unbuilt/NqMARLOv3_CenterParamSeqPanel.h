@@ -9,7 +9,8 @@ class NqMARLOv3_CenterParamSeqPanel : public CenterSeqKindPanel<CenterParamSeq_S
 {
 public:
     NqMARLOv3_CenterParamSeqPanel (int unitIndex, juce::ValueTree unitTree, juce::ValueTree modulatorTree,
-                                   LfoData* lfo, juce::ValueTree guiState);
+                                   LfoData* lfo, juce::ValueTree guiState,
+        const Marlov3GlobalData* stepSource = nullptr);
 
     void attachHostParameters (juce::AudioProcessorValueTreeState& state) override;
     void applyControlPage() override;

@@ -39,6 +39,10 @@ const juce::StringArray parameterTargets { "None", "Direction", "Start", "Size",
                                            "--------", "--------", "--------", "--------", "--------" };
 } // namespace
 
+using unbuiltlayout::atLeast;
+using unbuiltlayout::place;
+using unbuiltlayout::RowCursor;
+
 OtherKindStepUnit::OtherKindStepUnit (const Look& stepLook) : unitLook (stepLook)
 {
     const auto unitColour = palette->role (unitLook.unitColourRole, 0);
@@ -163,19 +167,49 @@ void OtherKindStepUnit::paint (juce::Graphics& g)
     g.fillAll (palette->role (backgroundRole, 0));
 }
 
-void OtherKindStepUnit::resized()
+int OtherKindStepUnit::sideMargin() const
 {
-    // A column: label, knob, on/off, lock, probability with its modulation slot.
-    auto area = getLocalBounds();
-    const int h = getHeight();
-    stepLabel.setBounds (area.removeFromTop (nq::scaledSize (h, 0.12f)));
-    valueKnob.setBounds (area.removeFromTop (nq::scaledSize (h, 0.4f)));
-    onOffButton.setBounds (area.removeFromTop (nq::scaledSize (h, 0.14f)).reduced (1));
-    lockButton.setBounds (area.removeFromTop (nq::scaledSize (h, 0.1f)).reduced (1));
-    auto onOffRow = area.removeFromTop (area.getHeight() / 2);
-    onOffModulation.setBounds (onOffRow.removeFromRight (nq::scaledSize (getWidth(), 0.25f)));
-    probabilityModulation.setBounds (area.removeFromRight (nq::scaledSize (getWidth(), 0.25f)));
-    probabilityBox.setBounds (area.reduced (1));
+    return atLeast (nq::scaledSize (getWidth(), 0.025f), 1);
+}
+
+void OtherKindStepUnit::layoutLabelRow (juce::Rectangle<int> row, int inset, float lockFactor)
+{
+    row = row.reduced (inset, 0);
+    const int lockWidth = juce::jmin (row.getWidth(), nq::scaledSize (row.getHeight(), lockFactor));
+    const int lockX = row.getRight() - lockWidth;
+    place (lockButton, lockX, row.getY(), lockWidth, row.getHeight());
+    place (stepLabel, row.getX() + 1, row.getY(), lockX - 3 - (row.getX() + 1), row.getHeight());
+}
+
+int OtherKindStepUnit::layoutKnobOverLabel (RowCursor& column)
+{
+    const int c = sideMargin();
+    const int d = getWidth() - 2 * c;
+    const int knobTop = column.y;
+    place (valueKnob, c, knobTop, d, column.take (nq::scaledSize (column.rest, 0.47f)));
+    column.take (2);
+    const int top = column.y;
+    const int labelHeight = column.take (nq::scaledSize (column.rest, 0.23f));
+    layoutLabelRow ({ c, top, d, labelHeight }, nq::scaledSize (d, 0.05f), 1.25f);
+    return labelHeight;
+}
+
+void OtherKindStepUnit::layoutSwitchRow (RowCursor column, int labelRowHeight)
+{
+    column.take (atLeast (nq::scaledSize (labelRowHeight, 0.3f), 2));
+    const int q = column.take (atLeast (nq::scaledSize (column.rest, 0.07f), 2));
+    const int top = column.y, height = column.rest - q;
+
+    const int F = juce::jmax (0, getWidth() - 2);
+    const int H = juce::jmin (F, nq::scaledSize (F, 0.485f));
+    const int M = juce::jmin (H, nq::scaledSize (H, 0.41f));
+    place (onOffButton, 1, top, H - M - 1, height);
+    place (onOffModulation, 1 + H - M, top, M, height);
+
+    const int N = juce::jmin (F - H, H);
+    const int O = juce::jmin (N, nq::scaledSize (N, 0.41f));
+    place (probabilityBox, 1 + F - N, top, N - O - 1, height);
+    place (probabilityModulation, 1 + F - O, top, O, height);
 }
 
 CenterParamSeq_StepUnit::CenterParamSeq_StepUnit() : OtherKindStepUnit (parameterLook)
@@ -258,13 +292,20 @@ CenterParamSeq_StepUnit::~CenterParamSeq_StepUnit()
 
 void CenterParamSeq_StepUnit::resized()
 {
-    OtherKindStepUnit::resized();
+    // From the top: target menu, value knob, value label with the lock, on/off and probability.
+    const int c = sideMargin();
+    const int d = getWidth() - 2 * c;
+    RowCursor column { 1, getHeight() - 2 };
 
-    // The menu takes the label's place at the top; the label shares the lock's row.
-    targetMenu.setBounds (stepLabel.getBounds());
-    auto lockRow = lockButton.getBounds();
-    stepLabel.setBounds (lockRow.removeFromLeft (nq::scaledSize (lockRow.getWidth(), 0.6f)));
-    lockButton.setBounds (lockRow);
+    place (targetMenu, c, 1, d, column.take (nq::scaledSize (column.rest, 0.19f)));
+    column.take (2);
+    int top = column.y;
+    place (valueKnob, c, top, d, column.take (nq::scaledSize (column.rest, 0.54f)));
+    column.take (1);
+    top = column.y;
+    const int v = column.take (nq::scaledSize (column.rest, 0.35f));
+    layoutLabelRow ({ c, top, d, v }, nq::scaledSize (d, 0.03f), 1.4f);
+    layoutSwitchRow (column, v);
 }
 
 CenterCcSeq_StepUnit::CenterCcSeq_StepUnit() : OtherKindStepUnit (ccLook)
@@ -288,6 +329,38 @@ int CenterCcSeq_StepUnit::controllerValue (double minimum, double maximum, doubl
 juce::String CenterCcSeq_StepUnit::valueText() const
 {
     return juce::String (controllerValue (outputMinimum, outputMaximum, valueKnob.valueSlider.getValue()));
+}
+
+void CenterCcSeq_StepUnit::resized()
+{
+    // From the top: value knob, value label with the lock, probability; on/off at the bottom.
+    RowCursor column { 1, getHeight() - 2 };
+
+    layoutKnobOverLabel (column);
+
+    const int afterLabel = column.rest;
+    column.take (juce::jlimit (1, 8, nq::scaledSize (afterLabel, 0.11f)));
+    column.rest -= juce::jmin (column.rest, juce::jlimit (1, 8, nq::scaledSize (afterLabel, 0.08f)));
+    const int bottom = column.y + column.rest;
+    const int probabilityTop = column.y;
+    const int I = column.take (nq::scaledSize (column.rest, 0.46f));
+    layoutControlRow (probabilityBox, probabilityModulation, probabilityTop, I);
+
+    const int onOffHeight = juce::jmin (column.rest - juce::jmin (column.rest, 2), I);
+    layoutControlRow (onOffButton, onOffModulation, bottom - onOffHeight, onOffHeight);
+}
+
+void CenterCcSeq_StepUnit::layoutControlRow (juce::Component& control, NqPairOfModKnobs& modulation, int top, int height)
+{
+    const int c = sideMargin();
+    const int a = getWidth() - 2 * c;
+    const int B = atLeast (nq::scaledSize (a, 0.03f), 1);
+    const int C = a - 2 * B;
+    const int H = juce::jlimit (1, 10, nq::scaledSize (C, 0.05f));
+    const int side = juce::jmin (C, height);
+    const int inset = nq::scaledSize (a, 0.07f);
+    place (modulation, c + B + C - side, top, side - 1, side);
+    place (control, c + B + inset, top, C - 2 * inset - H - side, height);
 }
 
 CenterOctTpSeq_StepUnit::CenterOctTpSeq_StepUnit() : OtherKindStepUnit (octTpLook)
@@ -314,14 +387,20 @@ void CenterOctTpSeq_StepUnit::attachToState (juce::ValueTree unitTree, const juc
 
 void CenterOctTpSeq_StepUnit::resized()
 {
-    OtherKindStepUnit::resized();
+    // From the top: transpose knob, value label with the lock, octave row, on/off and probability.
+    const int c = sideMargin();
+    const int d = getWidth() - 2 * c;
+    RowCursor column { 1, getHeight() - 2 };
 
-    // The octave row takes the lower part of the knob's place.
-    auto knobArea = valueKnob.getBounds();
-    auto octaveRow = knobArea.removeFromBottom (nq::scaledSize (knobArea.getHeight(), 0.35f));
-    valueKnob.setBounds (knobArea);
-    octaveModulation.setBounds (octaveRow.removeFromRight (juce::jmin (octaveRow.getWidth(), nq::scaledSize (octaveRow.getHeight(), 1.05f))));
-    octaveSelector.setBounds (octaveRow.reduced (1, 0));
+    const int u = layoutKnobOverLabel (column);
+    column.take (2);
+    const int top = column.y;
+    const int C = column.take (nq::scaledSize (column.rest, 0.44f));
+    const int A = d - 2;
+    const int D = juce::jmin (A, nq::scaledSize (C, 1.05f));
+    place (octaveSelector, c + 1, top, A - D - 1, C);
+    place (octaveModulation, A + c - D + 1, top, D, C);
+    layoutSwitchRow (column, u);
 }
 
 juce::String CenterOctTpSeq_StepUnit::semitoneText (double semitones)

@@ -12,6 +12,7 @@
 #include "gui/styles/NqPairOfModKnobs.h"
 #include "gui/styles/NumberBoxStyles.h"
 #include "gui/styles/StepPageButtonStyles.h"
+#include "gui/unbuilt/UnbuiltLayout.h"
 
 #include <array>
 
@@ -49,7 +50,6 @@ public:
     void requestValueText() { triggerAsyncUpdate(); }
 
     void paint (juce::Graphics& g) override;
-    void resized() override;
 
     juce::Label stepLabel;
     NqModulatableKnob valueKnob;
@@ -65,6 +65,18 @@ protected:
     juce::SharedResourcePointer<NameTables> nameTables;
 
     virtual juce::String valueText() const { return {}; }
+
+    // The side margin of a step column, at least one pixel.
+    int sideMargin() const;
+    // The value label and, at the right end of the row narrowed by `inset` on each side, the lock
+    // `lockFactor` times the row's height wide.
+    void layoutLabelRow (juce::Rectangle<int> row, int inset, float lockFactor);
+    // The value knob and, below it, the label row, as the CC and octave/transpose steps have
+    // them; returns the label row's height.
+    int layoutKnobOverLabel (unbuiltlayout::RowCursor& column);
+    // The on/off button and the probability box side by side, each with its modulation slot, in
+    // what the column has left below the label row.
+    void layoutSwitchRow (unbuiltlayout::RowCursor column, int labelRowHeight);
 
 private:
     juce::SharedResourcePointer<NqCLAF_Label2> labelStyle;
@@ -126,9 +138,13 @@ public:
     // int((max - min) * v + min + 0.5) held to 0..127.
     static int controllerValue (double minimum, double maximum, double v);
 
+    void resized() override;
+
 private:
     double outputMinimum = 0.0, outputMaximum = 1.0;
     juce::String valueText() const override;
+    // A control and, at the row's right end, its square modulation slot.
+    void layoutControlRow (juce::Component& control, NqPairOfModKnobs& modulation, int top, int height);
 };
 
 class CenterOctTpSeq_StepUnit : public OtherKindStepUnit

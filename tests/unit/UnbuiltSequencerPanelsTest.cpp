@@ -69,7 +69,7 @@ bool allInside (juce::Component& parent, juce::String& failure)
         if (! child->isVisible() || dynamic_cast<juce::Drawable*> (child) != nullptr)
             continue;
 
-        const auto b = child->getBounds();
+        const auto b = child->getBoundsInParent();
 
         if (b.getWidth() < 0 || b.getHeight() < 0 || ! parent.getLocalBounds().contains (b))
         {
@@ -149,15 +149,17 @@ TEST_F (UnbuiltParamPanel, TargetsOutsideTheMenuOrNotNumbersShowAnItemAndWriteNo
 }
 
 // Each sequencer kind's panel, built on the processor's trees as the centre area would.
-std::unique_ptr<CenterSeqPanelFrame> makeSequencerPanel (NqMarlov3AudioProcessor& processor, int kind)
+std::unique_ptr<CenterSeqPanelFrame> makeSequencerPanel (NqMarlov3AudioProcessor& processor, int kind, int unit = 0,
+                                                         const Marlov3GlobalData* steps = nullptr)
 {
-    auto units = unitTreeOf (processor, kind, 0);
-    auto modulators = modulatorTreeOf (processor, kind, 0);
+    auto units = unitTreeOf (processor, kind, unit);
+    auto modulators = modulatorTreeOf (processor, kind, unit);
+    auto* lfo = &processor.lfoData;
     std::unique_ptr<CenterSeqPanelFrame> panel;
 
-    if (kind == 1) panel = std::make_unique<NqMARLOv3_CenterParamSeqPanel> (0, units, modulators, &processor.lfoData, processor.mainTree);
-    if (kind == 2) panel = std::make_unique<NqMARLOv3_CenterCcSeqPanel> (0, units, modulators, &processor.lfoData, processor.mainTree);
-    if (kind == 3) panel = std::make_unique<NqMARLOv3_CenterOctTpSeqPanel> (0, units, modulators, &processor.lfoData, processor.mainTree);
+    if (kind == 1) panel = std::make_unique<NqMARLOv3_CenterParamSeqPanel> (unit, units, modulators, lfo, processor.mainTree, steps);
+    if (kind == 2) panel = std::make_unique<NqMARLOv3_CenterCcSeqPanel> (unit, units, modulators, lfo, processor.mainTree, steps);
+    if (kind == 3) panel = std::make_unique<NqMARLOv3_CenterOctTpSeqPanel> (unit, units, modulators, lfo, processor.mainTree, steps);
 
     panel->attachHostParameters (processor.valueTreeState);
     panel->refreshColours();
@@ -232,6 +234,7 @@ TEST_F (UnbuiltSequencerKinds, PageToggleAndPowerDecideWhichStepsShowAndWork)
                 EXPECT_EQ (part->isVisible(), ! c.minimised) << where;
 
             EXPECT_EQ (panel->snapSelector.isEnabled(), c.powered) << where;
+            EXPECT_EQ (panel->stepLed.isEnabled(), c.powered || kind == 2) << where << ": the CC panel leaves its LEDs";
             EXPECT_EQ (panel->controlPageToggle.isVisible(), ! c.minimised) << where;
         }
     }
@@ -530,4 +533,396 @@ TEST (UnbuiltCcRackAlone, ASlotOutsideAPanelKeepsItsColourAndAWrongIndexIsHeld)
     NqMARLOv3_CenterCcRackPanel panel (5, {}, {}, nullptr, {});
     EXPECT_EQ (panel.identity.prefix, "p5m52_");
     EXPECT_EQ (panel.identity.unitNumber, 15);
+}
+
+namespace
+{
+using Rect = juce::Rectangle<int>;
+
+// Every unit panel of these kinds, built on the processor's trees.
+std::unique_ptr<CenterUnbuiltUnitPanel> makeUnitPanel (NqMarlov3AudioProcessor& processor, int kind, int unit)
+{
+    if (kind != 4)
+        return makeSequencerPanel (processor, kind, unit);
+
+    auto rack = std::make_unique<NqMARLOv3_CenterCcRackPanel> (unit, unitTreeOf (processor, kind, unit),
+                                                                modulatorTreeOf (processor, kind, unit),
+                                                                &processor.lfoData, processor.mainTree);
+    rack->attachHostParameters (processor.valueTreeState);
+    rack->refreshColours();
+    return rack;
+}
+
+// At the pitch panel's size in a default editor, with the modulator area in the lower third.
+void showAsTheCentreArea (CenterUnbuiltUnitPanel& panel)
+{
+    panel.lowerPaneButton.setToggleState (true, juce::dontSendNotification);
+    panel.lowerPaneSizeButton.setToggleState (true, juce::dontSendNotification);
+    panel.setBounds (0, 0, 990, 276);
+    panel.resized();
+}
+} // namespace
+
+// The rectangles below were worked out by hand from the layout rules, at the step size a panel of
+// the centre area's size gives (51 x 143, a rack slot 86 x 172) and at an odd smaller one.
+TEST (UnbuiltStepLayouts, PartsSitInTheirRowsAndNothingLeavesTheStepAtAnySize)
+{
+    CenterParamSeq_StepUnit p;
+    CenterCcSeq_StepUnit c;
+    CenterOctTpSeq_StepUnit o;
+    CenterCcRack_StepUnit r;
+
+    struct Case { juce::Component& step; int w, h; juce::Component& part; Rect expected; };
+    const Case cases[] = {
+        { p, 51, 143, p.targetMenu, { 1, 1, 49, 26 } },          { p, 51, 143, p.valueKnob, { 1, 29, 49, 61 } },
+        { p, 51, 143, p.stepLabel, { 3, 91, 20, 17 } },          { p, 51, 143, p.lockButton, { 26, 91, 23, 17 } },
+        { p, 51, 143, p.onOffButton, { 1, 115, 13, 25 } },       { p, 51, 143, p.onOffModulation, { 15, 115, 9, 25 } },
+        { p, 51, 143, p.probabilityBox, { 27, 115, 13, 25 } },   { p, 51, 143, p.probabilityModulation, { 41, 115, 9, 25 } },
+        { p, 37, 97, p.targetMenu, { 1, 1, 35, 18 } },           { p, 37, 97, p.valueKnob, { 1, 21, 35, 40 } },
+        { p, 37, 97, p.stepLabel, { 3, 62, 14, 11 } },           { p, 37, 97, p.probabilityBox, { 20, 78, 9, 16 } },
+
+        { c, 51, 143, c.valueKnob, { 1, 1, 49, 66 } },           { c, 51, 143, c.stepLabel, { 4, 69, 21, 16 } },
+        { c, 51, 143, c.lockButton, { 28, 69, 20, 16 } },        { c, 51, 143, c.probabilityBox, { 5, 91, 18, 21 } },
+        { c, 51, 143, c.probabilityModulation, { 28, 91, 20, 21 } }, { c, 51, 143, c.onOffButton, { 5, 117, 18, 21 } },
+        { c, 51, 143, c.onOffModulation, { 28, 117, 20, 21 } },  { c, 37, 97, c.probabilityBox, { 4, 62, 14, 14 } },
+        { c, 37, 97, c.onOffModulation, { 21, 79, 13, 14 } },
+
+        { o, 51, 143, o.valueKnob, { 1, 1, 49, 66 } },           { o, 51, 143, o.stepLabel, { 4, 69, 21, 16 } },
+        { o, 51, 143, o.lockButton, { 28, 69, 20, 16 } },        { o, 51, 143, o.octaveSelector, { 2, 87, 21, 24 } },
+        { o, 51, 143, o.octaveModulation, { 24, 87, 25, 24 } },  { o, 51, 143, o.onOffButton, { 1, 117, 13, 23 } },
+        { o, 51, 143, o.probabilityModulation, { 41, 117, 9, 23 } }, { o, 37, 97, o.octaveSelector, { 2, 60, 17, 15 } },
+        { o, 37, 97, o.onOffModulation, { 11, 80, 6, 14 } },
+
+        { r, 86, 172, r.knob, { 17, 1, 64, 78 } },               { r, 86, 172, r.onOffButton, { 3, 81, 24, 24 } },
+        { r, 86, 172, r.nameLabel, { 29, 81, 25, 24 } },         { r, 86, 172, r.valueLabel, { 56, 81, 28, 24 } },
+        { r, 86, 172, r.captionLabel, { 3, 111, 10, 24 } },      { r, 86, 172, r.targetBox, { 17, 111, 30, 24 } },
+        { r, 86, 172, r.channelPanel, { 50, 111, 33, 24 } },     { r, 86, 172, r.minimumBox, { 4, 141, 38, 24 } },
+        { r, 86, 172, r.maximumBox, { 44, 141, 38, 24 } },
+    };
+
+    for (const auto& k : cases)
+    {
+        k.step.setSize (k.w, k.h);
+        EXPECT_EQ (k.part.getBounds().toString(), k.expected.toString()) << typeid (k.step).name() << " " << k.w << " x " << k.h;
+    }
+
+    for (juce::Component* step : std::initializer_list<juce::Component*> { &p, &c, &o, &r })
+    {
+        for (const auto& size : { Rect (51, 143, 0, 0), Rect (86, 172, 0, 0), Rect (37, 97, 0, 0), Rect (17, 41, 0, 0),
+                                  Rect (3, 5, 0, 0), Rect (1, 1, 0, 0), Rect() })
+        {
+            step->setSize (size.getX(), size.getY());
+            juce::String failure;
+            EXPECT_TRUE (allInside (*step, failure)) << typeid (*step).name() << " " << size.getX() << " x " << size.getY()
+                                                     << ": " << failure;
+        }
+    }
+}
+
+TEST_F (UnbuiltSequencerKinds, FrameAndRackAtTheCentreAreaSize)
+{
+    for (const int kind : { 1, 2, 3 })
+    {
+        auto panel = makeSequencerPanel (processor, kind);
+        showAsTheCentreArea (*panel);
+
+        struct Case { juce::Component& part; Rect expected; };
+        const Case cases[] = {
+            { panel->getStepComponent (0), { 171, 14, 51, 143 } },  { panel->getStepComponent (15), { 936, 14, 51, 143 } },
+            { panel->getStepComponent (16), { 171, 14, 51, 143 } }, { panel->stepLed, { 171, 8, 816, 4 } },
+            { panel->pageToggle, { 243, 161, 604, 17 } },          { panel->snapSelector, { 151, 2, 14, 152 } },
+            { panel->controlPageToggle, { 151, 156, 14, 24 } },     { panel->controlTabs, { 16, 1, 132, 180 } },
+            { panel->modulatorArea, { 19, 188, 967, 84 } },
+        };
+
+        for (const auto& c : cases)
+            EXPECT_EQ (c.part.getBounds(), c.expected) << "kind " << kind << " " << typeid (c.part).name();
+
+        EXPECT_EQ (panel->getSnapshotSeparator().getBounds(), juce::Rectangle<float> (149.0f, 1.0f, 1.0f, 180.0f));
+    }
+
+    NqMARLOv3_CenterCcRackPanel rack (0, unitTreeOf (processor, 4, 0), modulatorTreeOf (processor, 4, 0),
+                                      &processor.lfoData, processor.mainTree);
+    showAsTheCentreArea (rack);
+    EXPECT_EQ (rack.getSlot (0).getBounds(), Rect (180, 9, 86, 172));
+    EXPECT_EQ (rack.getSlot (7).getBounds(), Rect (894, 9, 86, 172));
+    EXPECT_EQ (rack.snapSelector.getBounds(), Rect (151, 2, 14, 178));
+    EXPECT_EQ (rack.modulatorArea.getBounds(), Rect (19, 188, 967, 84));
+}
+
+TEST_F (UnbuiltSequencerKinds, HeaderShowsTheShortCaptionUpItsStripAndTheLongOneMinimised)
+{
+    struct Case { int kind, unit; const char* shortCaption; const char* longCaption; };
+    const Case cases[] = { { 1, 2, "Prm-SEQ 3", "Param Sequencer 3" }, { 2, 0, "CC-SEQ 1", "CC Sequencer 1" },
+                           { 3, 0, "Oct/TP-SEQ", "Global Oct/TP Sequencer" }, { 4, 1, "CC-Rack 2", "CC Rack 2" } };
+
+    for (const auto& c : cases)
+    {
+        auto panel = makeUnitPanel (processor, c.kind, c.unit);
+        showAsTheCentreArea (*panel);
+        const auto& caption = panel->captionLabel;
+        EXPECT_EQ (caption.getText(), c.shortCaption);
+        EXPECT_TRUE (caption.isVisible());
+        // Power switch (1, 6, 13, 12) at the strip's top; the caption runs from below it to the foot.
+        EXPECT_EQ (caption.getBoundsInParent(), Rect (0, 22, 15, 250)) << c.shortCaption;
+
+        panel->minimiseButton.setToggleState (true, juce::sendNotificationSync);
+        panel->setSize (990, 24);
+        EXPECT_EQ (caption.getText(), c.longCaption);
+        EXPECT_EQ (panel->powerButton.getBounds(), Rect (10, 1, 26, 22));
+        EXPECT_EQ (caption.getBoundsInParent(), Rect (40, 1, 946, 22)) << c.longCaption;
+    }
+}
+
+TEST_F (UnbuiltSequencerKinds, LedStripShowsItsOwnUnitsStepOnTheShownPageAndNothingWithoutASource)
+{
+    Marlov3GlobalData engine;
+
+    auto litLed = [] (CenterPitchSeq_StepLed& leds)
+    {
+        const auto lit = leds.litLayer.getPath();
+
+        for (int i = 0; ! lit.isEmpty() && i < CenterPitchSeq_StepLed::numLeds; ++i)
+            if (lit.getBounds() == leds.getLedShape (i).getBounds())
+                return i;
+
+        return -1;
+    };
+
+    // The current-step table counts parameter units from 4, CC units from 8, the oct/TP unit at 12.
+    struct Case { int kind, unit, slot; };
+    const Case cases[] = { { 1, 2, 6 }, { 2, 3, 11 }, { 3, 0, 12 } };
+
+    for (const auto& c : cases)
+    {
+        for (auto& step : engine.currentStep)
+            step = 9;
+
+        auto panel = makeSequencerPanel (processor, c.kind, c.unit, &engine);
+        showAsTheCentreArea (*panel);
+        panel->initialiseUnit();
+        panel->setVisible (true);
+        auto& leds = panel->stepLed;
+
+        engine.currentStep[(size_t) c.slot] = 5;
+        EXPECT_TRUE (pumpUntil ([&] { return litLed (leds) == 5; })) << "kind " << c.kind;
+        engine.currentStep[(size_t) c.slot] = 20;
+        EXPECT_TRUE (pumpUntil ([&] { return leds.litLayer.getPath().isEmpty(); })) << "step 21 is on the other page";
+        panel->pageToggle.setToggleState (true, juce::sendNotificationSync);
+        EXPECT_TRUE (pumpUntil ([&] { return litLed (leds) == 4; })) << "kind " << c.kind;
+    }
+
+    auto alone = makeSequencerPanel (processor, 1);
+    showAsTheCentreArea (*alone);
+    alone->initialiseUnit();
+    alone->setVisible (true);
+    pumpMessages (150);
+    EXPECT_TRUE (alone->stepLed.litLayer.getPath().isEmpty());
+}
+
+// A panel placed in an open editor, as the centre area would hold it, with its kind's preset folder.
+struct UnbuiltUnitPresets : ::testing::Test
+{
+    UnbuiltUnitPresets()
+    {
+        folder.createDirectory();
+        open.processor->paramSeqPresetFolder = folder.getFullPathName();
+    }
+
+    ~UnbuiltUnitPresets() override { folder.deleteRecursively(); }
+
+    void placeInEditor (NqCenterUnitPanelBase& panel)
+    {
+        open.editor->addChildComponent (panel);
+        panel.launchChooser = [this] (const NqCenterUnitPanelBase::ChooserRequest& request) { requests.push_back (request); };
+    }
+
+    void saveAs (NqCenterUnitPanelBase& panel, const juce::String& name)
+    {
+        panel.buildPresetMenu();
+        panel.handlePresetMenuResult (NqCenterUnitPanelBase::saveAsCommand);
+        ASSERT_FALSE (requests.empty());
+        requests.back().completion (folder.getChildFile (name));
+    }
+
+    void load (NqCenterUnitPanelBase& panel, const juce::String& fileName)
+    {
+        panel.buildPresetMenu();
+        const int position = panel.presetFiles.indexOf (folder.getChildFile (fileName).getFullPathName());
+        ASSERT_GE (position, 0) << fileName;
+        panel.handlePresetMenuResult (NqCenterUnitPanelBase::firstPresetId + position);
+    }
+
+    OpenEditor open;
+    juce::ValueTree& gui = open.processor->mainTree;
+    juce::File folder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+                            .getNonexistentChildFile ("Param SEQ", {}, false);
+    std::vector<NqCenterUnitPanelBase::ChooserRequest> requests;
+};
+
+TEST_F (UnbuiltUnitPresets, SavesTheGuiStateWithItsNameAndLoadsItBack)
+{
+    auto& processor = *open.processor;
+    NqMARLOv3_CenterParamSeqPanel panel (0, unitTreeOf (processor, parameterKind, 0),
+                                         modulatorTreeOf (processor, parameterKind, 0), &processor.lfoData, gui);
+    placeInEditor (panel);
+    state::setTreeProperty (gui, "c_prmsq1_tab", 1);
+
+    saveAs (panel, "Mine");
+    EXPECT_EQ (requests.back().pattern, "*.prmsq");
+    const auto saved = folder.getChildFile ("Mine.prmsq");
+    ASSERT_TRUE (saved.existsAsFile());
+    const auto document = juce::parseXML (saved);
+    ASSERT_NE (document, nullptr);
+    EXPECT_EQ (document->getTagName(), gui.getType().toString());
+    EXPECT_EQ (document->getStringAttribute ("presetname"), "Mine");
+    EXPECT_EQ (document->getIntAttribute ("c_prmsq1_tab"), 1);
+
+    state::setTreeProperty (gui, "c_prmsq1_tab", 0);
+    load (panel, "Mine.prmsq");
+    EXPECT_EQ (gui["c_prmsq1_tab"].toString(), "1");
+    EXPECT_FALSE (gui.hasProperty ("presetname")) << "the name belongs to the file, not to the saved state";
+    EXPECT_EQ (panel.currentPresetFile, saved.getFullPathName());
+}
+
+TEST_F (UnbuiltUnitPresets, ForeignDocumentsAndUnknownKeysAddNothingToTheState)
+{
+    auto& processor = *open.processor;
+    NqMARLOv3_CenterParamSeqPanel panel (0, unitTreeOf (processor, parameterKind, 0),
+                                         modulatorTreeOf (processor, parameterKind, 0), &processor.lfoData, gui);
+    placeInEditor (panel);
+    folder.getChildFile ("Pitch.prmsq").replaceWithText ("<Preset c_prmsq1_tab=\"1\"><mainparams pch1=\"5\"/></Preset>");
+    folder.getChildFile ("Odd.prmsq").replaceWithText ("<maintree c_prmsq1_tab=\"1\" injected=\"1\"/>");
+    const int keysBefore = gui.getNumProperties();
+
+    load (panel, "Pitch.prmsq");
+    EXPECT_EQ ((int) gui["c_prmsq1_tab"], 0) << "another document's values are not taken";
+
+    load (panel, "Odd.prmsq");
+    EXPECT_EQ (gui["c_prmsq1_tab"].toString(), "1");
+    EXPECT_FALSE (gui.hasProperty ("injected"));
+    EXPECT_EQ (gui.getNumProperties(), keysBefore);
+}
+
+TEST_F (UnbuiltUnitPresets, WithoutAGuiStateThereIsNoDocumentAndSavingWritesNothing)
+{
+    auto& processor = *open.processor;
+    NqMARLOv3_CenterParamSeqPanel panel (0, unitTreeOf (processor, parameterKind, 0),
+                                         modulatorTreeOf (processor, parameterKind, 0), &processor.lfoData, {});
+    placeInEditor (panel);
+    EXPECT_EQ (panel.createPresetXml ("x"), nullptr);
+
+    saveAs (panel, "Nothing");
+    EXPECT_FALSE (folder.getChildFile ("Nothing.prmsq").exists());
+    EXPECT_TRUE (panel.currentPresetFile.isEmpty());
+}
+
+// Worked out by hand from the layout rules at the control tab's size in the centre area (132 x 180).
+TEST_F (UnbuiltSequencerKinds, ControlPanelsAtTheCentreAreaSize)
+{
+    auto parameter = makeSequencerPanel (processor, 1);
+    auto cc = makeSequencerPanel (processor, 2);
+    auto octTp = makeSequencerPanel (processor, 3);
+
+    for (auto* panel : { parameter.get(), cc.get(), octTp.get() })
+    {
+        showAsTheCentreArea (*panel);
+        EXPECT_EQ (panel->controlTabs.getTabContentComponent (0)->getBounds(), Rect (0, 0, 132, 180));
+    }
+
+    auto& p = static_cast<NqMARLOv3_CenterParamSeqPanel&> (*parameter).ctrlPanel1;
+    auto& c = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*cc).ctrlPanel1;
+    auto& o = static_cast<NqMARLOv3_CenterOctTpSeqPanel&> (*octTp).ctrlPanel1;
+
+    struct Case { juce::Component& part; Rect expected; };
+    const Case cases[] = {
+        { p.targetCaption, { 3, 7, 52, 27 } },    { p.targetPanel, { 56, 8, 72, 25 } },   { p.directionSelector, { 4, 46, 124, 25 } },
+        { p.clockSection, { 3, 81, 70, 49 } },    { p.resetBox, { 77, 81, 50, 49 } },     { p.startBox, { 3, 140, 61, 13 } },
+        { p.sizeBox, { 68, 140, 61, 13 } },
+
+        { c.targetCaption, { 2, 9, 15, 27 } },    { c.targetBox, { 19, 9, 18, 27 } },     { c.rangeCaption, { 41, 9, 22, 27 } },
+        { c.minimumBox, { 63, 9, 33, 27 } },      { c.maximumBox, { 98, 9, 34, 27 } },    { c.directionSelector, { 4, 46, 124, 28 } },
+        { c.clockSection, { 3, 84, 69, 51 } },    { c.resetBox, { 72, 84, 38, 51 } },     { c.channelPanel, { 110, 84, 17, 51 } },
+        { c.startBox, { 3, 145, 60, 12 } },       { c.sizeBox, { 69, 145, 60, 12 } },
+
+        { o.directionSelector, { 4, 16, 124, 30 } }, { o.clockSection, { 3, 60, 70, 57 } }, { o.resetBox, { 75, 60, 49, 57 } },
+        { o.startBox, { 3, 131, 61, 28 } },       { o.sizeBox, { 68, 131, 61, 28 } },
+    };
+
+    for (const auto& k : cases)
+        EXPECT_EQ (k.part.getBounds().toString(), k.expected.toString()) << typeid (*k.part.getParentComponent()).name()
+                                                                        << " " << typeid (k.part).name();
+}
+
+TEST_F (UnbuiltSequencerKinds, BackgroundInTheKindsColoursAndMinimisedOneRoundedRectangle)
+{
+    juce::SharedResourcePointer<GuiPalette> palette;
+    // Unit colour role and the palette's darkened kind colour of each kind.
+    struct Case { int kind, colourRole, shade; };
+    const Case cases[] = { { 1, 37, 1 }, { 2, 38, 2 }, { 3, 40, 4 }, { 4, 39, 3 } };
+
+    for (const auto& c : cases)
+    {
+        auto panel = makeUnitPanel (processor, c.kind, 0);
+        showAsTheCentreArea (*panel);
+        auto image = nqrender::renderComponent (*panel, 990, 276, 1.0f);
+        EXPECT_TRUE (coloursNear (image.getPixelAt (7, 120), palette->unitShade (c.shade))) << "header, kind " << c.kind;
+        const auto unit = palette->role (c.colourRole, 0);
+        const auto body = juce::Colour ((juce::uint8) (unit.getRed() * 0.42553192), (juce::uint8) (unit.getGreen() * 0.42553192),
+                                        (juce::uint8) (unit.getBlue() * 0.42553192));
+        EXPECT_TRUE (coloursNear (image.getPixelAt (149, 90), body)) << "snapshot column separator, kind " << c.kind;
+
+        panel->minimiseButton.setToggleState (true, juce::sendNotificationSync);
+        panel->setSize (990, 26);
+        image = nqrender::renderComponent (*panel, 990, 26, 1.0f);
+        const auto fill = juce::Colour ((juce::uint8) (unit.getRed() * 0.71428573), (juce::uint8) (unit.getGreen() * 0.71428573),
+                                        (juce::uint8) (unit.getBlue() * 0.71428573));
+        EXPECT_TRUE (coloursNear (image.getPixelAt (985, 13), fill)) << "kind " << c.kind;
+        EXPECT_FALSE (coloursNear (image.getPixelAt (0, 0), fill, 8)) << "rounded corner, kind " << c.kind;
+    }
+}
+
+TEST_F (UnbuiltSequencerKinds, EveryKindBuiltShownAndDestroyedManyTimes)
+{
+    Marlov3GlobalData engine;
+
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const int kind : { 1, 2, 3, 4 })
+        {
+            for (int unit = 0; unit < UnbuiltUnitIdentity::unitsOfKind (kind); ++unit)
+            {
+                auto panel = kind == 4 ? makeUnitPanel (processor, kind, unit) : makeSequencerPanel (processor, kind, unit, &engine);
+                showAsTheCentreArea (*panel);
+                panel->setVisible (true);
+                panel->minimiseButton.setToggleState (round == 1, juce::sendNotificationSync);
+                pumpMessages (5);
+            }
+        }
+    }
+}
+
+TEST_F (UnbuiltSequencerKinds, BadStoredValuesAreShownLimitedAndNeverRewritten)
+{
+    struct Case { int kind; const char* key; juce::var stored; };
+    const Case cases[] = { { 1, "p2m21_sval1", "abc" }, { 1, "p2m21_prob1", -5 },   { 1, "p2m21_strt", 99 },
+                           { 2, "p3m31_sval1", 1.0e9 }, { 2, "p3m31_omin", "x" },   { 2, "p3m31_omax", -300 },
+                           { 3, "p4m41_soct1", 9 },     { 3, "p4m41_stp1", "abc" }, { 3, "p4m41_dir", -2 },
+                           { 4, "p5m51_kmin1", 500 },   { 4, "p5m51_kch1", -3 },    { 4, "p5m51_kval1", "" } };
+
+    for (const auto& c : cases)
+    {
+        auto panel = makeUnitPanel (processor, c.kind, 0);
+        showAsTheCentreArea (*panel);
+        state::setTreeProperty (panel->unitTree, c.key, c.stored);
+        pumpMessages (80);
+        EXPECT_EQ (panel->unitTree[c.key].toString(), c.stored.toString()) << c.key;
+
+        if (c.kind == 2)
+        {
+            auto& step = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*panel).getStep (0);
+            const int shown = step.stepLabel.getText().getIntValue();
+            EXPECT_TRUE (juce::isPositiveAndNotGreaterThan (shown, 127)) << c.key << ": " << step.stepLabel.getText();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // Gallery sheets of the parameter, CC, octave/transpose and CC-rack centre panels, which the
 // product never builds: each at the pitch panel's size in the default editor, expanded on both
-// step pages and minimised, in colour index 0 and 1; and one enlarged step unit of each kind.
+// step pages and minimised to a one-row header, in colour index 0 and 1; and one step unit of
+// each kind at the size such a panel gives it, enlarged.
 #include "GallerySection.h"
 
 #include "core/UnitIdentifiers.h"
@@ -11,7 +12,7 @@
 
 namespace
 {
-constexpr int panelWidth = 990, panelHeight = 276;
+constexpr int panelWidth = 990, panelHeight = 276, minimisedHeight = 26;
 
 enum class Look { firstPage, secondPage, minimised };
 
@@ -26,7 +27,8 @@ juce::Image renderPanel (int kind, Look look, int colourIndex)
     panel.lowerPaneSizeButton.setToggleState (true, juce::dontSendNotification);
     panel.colourIndex = colourIndex;
     panel.refreshColours();
-    panel.setBounds (0, 0, panelWidth, panelHeight);
+    const int height = look == Look::minimised ? minimisedHeight : panelHeight;
+    panel.setBounds (0, 0, panelWidth, height);
 
     if constexpr (std::is_base_of_v<CenterSeqPanelFrame, Panel>)
         panel.pageToggle.setToggleState (look == Look::secondPage, juce::dontSendNotification);
@@ -34,7 +36,7 @@ juce::Image renderPanel (int kind, Look look, int colourIndex)
     panel.minimiseButton.setToggleState (look == Look::minimised, juce::dontSendNotification);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
     panel.resized();
-    return nqrender::renderComponent (panel, panelWidth, panelHeight, 1.0f);
+    return nqrender::renderComponent (panel, panelWidth, height, 1.0f);
 }
 
 template <typename Panel>
@@ -74,10 +76,10 @@ void addEnlargedSteps (nqrender::ContactSheet& sheet, nqrender::ScopedBaseStyle&
     slot.knob.valueSlider.setValue (0.5);
     juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
 
-    sheet.add ("CenterParamSeq_StepUnit (Direction)", nqrender::renderComponent (parameter, 58, 170, 3.0f));
-    sheet.add ("CenterCcSeq_StepUnit (0..127)", nqrender::renderComponent (cc, 58, 170, 3.0f));
-    sheet.add ("CenterOctTpSeq_StepUnit (+5)", nqrender::renderComponent (octTp, 58, 170, 3.0f));
-    sheet.add ("CenterCcRack_StepUnit (64)", nqrender::renderComponent (slot, 100, 170, 3.0f));
+    sheet.add ("CenterParamSeq_StepUnit (Direction)", nqrender::renderComponent (parameter, 51, 143, 3.0f));
+    sheet.add ("CenterCcSeq_StepUnit (0..127)", nqrender::renderComponent (cc, 51, 143, 3.0f));
+    sheet.add ("CenterOctTpSeq_StepUnit (+5)", nqrender::renderComponent (octTp, 51, 143, 3.0f));
+    sheet.add ("CenterCcRack_StepUnit (64)", nqrender::renderComponent (slot, 86, 172, 3.0f));
 }
 
 const GallerySection::Registration panels ({ "unbuilt-unit-panels", "Parameter, CC, Oct/TP and CC-rack panels", 2,
