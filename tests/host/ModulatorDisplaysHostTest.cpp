@@ -35,16 +35,6 @@ void writeAssignedModulatorChunk (const EditorHostRun& host, const juce::StringP
     }));
 }
 
-std::vector<int> noteNumbers (const std::vector<TimedMidiEvent>& events)
-{
-    std::vector<int> numbers;
-
-    for (const auto& e : noteOnsOf (events))
-        numbers.push_back (e.message.getNoteNumber());
-
-    return numbers;
-}
-
 TEST (ModulatorDisplaysHost, LfoMeterFollowsTheRunningEngineAndSwitchingToSahStartsTheTrace)
 {
     EditorHostRun host (PluginFormat::vst3);
@@ -105,9 +95,9 @@ TEST (ModulatorDisplaysHost, ClickedWaveformIsSavedAndChangesOnlyTheModulatedSte
     ASSERT_NE (modulator, nullptr);
     EXPECT_EQ (modulator->getIntAttribute ("p6m111_bwf", -1), 6);
 
-    const auto first = noteNumbers (report.events (1, 3));
-    const auto again = noteNumbers (report.events (1, 4));
-    const auto edited = noteNumbers (report.events (1, 8));
+    const auto first = noteNumbersOf (report.events (1, 3));
+    const auto again = noteNumbersOf (report.events (1, 4));
+    const auto edited = noteNumbersOf (report.events (1, 8));
     ASSERT_EQ (first.size(), 32u);
     ASSERT_EQ (edited.size(), 32u);
     ASSERT_EQ (first, again) << "the modulated notes differ from one play to the next without an edit";

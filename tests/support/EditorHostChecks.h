@@ -24,6 +24,17 @@ inline std::vector<TimedMidiEvent> noteOnsOf (const std::vector<TimedMidiEvent>&
     return found;
 }
 
+// The note numbers of the note-ons, in order.
+inline std::vector<int> noteNumbersOf (const std::vector<TimedMidiEvent>& events)
+{
+    std::vector<int> numbers;
+
+    for (const auto& e : noteOnsOf (events))
+        numbers.push_back (e.message.getNoteNumber());
+
+    return numbers;
+}
+
 inline int noteOns (const std::vector<TimedMidiEvent>& events) { return (int) noteOnsOf (events).size(); }
 
 inline int brightPixels (const juce::Image& image, juce::Rectangle<int> area, float threshold = 0.5f)
