@@ -1,8 +1,9 @@
 // The MIDI recorder through the built plug-in with its editor open under this process's X server:
 // the user arms it, the host plays, and pressing the drag item writes the take as "file.mid" in
-// the run's private runtime folder. The press also starts the platform's drag, which ends on the
-// editor's own window at the release; where the drop lands is not followed here.
-#include "support/EditorHost.h"
+// the run's private runtime folder. The press also starts the platform's drag; one test follows
+// it to a window of another program.
+#include "support/DropReceiver.h"
+#include "support/EditorHostChecks.h"
 
 namespace
 {
@@ -14,15 +15,6 @@ constexpr double ticksPerSample = 960.0 / 24000.0;   // 120 BPM at 48 kHz
 constexpr double endTick = 0.9997 * 3840.0 + 3840.0;        // of a two-bar take
 constexpr double lastNoteOnTick = 0.9945 * 3840.0 + 3840.0;
 constexpr double closingTick = 7668.0;                       // open notes end 10 ticks before the end
-
-::testing::AssertionResult ran (const EditorReport& report)
-{
-    if (report.succeeded())
-        return ::testing::AssertionSuccess();
-
-    return ::testing::AssertionFailure() << "exit code " << report.exitCode << "; the test host printed:\n"
-                                         << report.output;
-}
 
 struct Note
 {
@@ -64,13 +56,12 @@ std::unique_ptr<juce::MidiFile> readMidiFile (const juce::File& file)
 // A chunk of the plug-in's default state with the take length set.
 void writeChunkWithLength (const EditorHostRun& host, int bars, const juce::String& name)
 {
-    ASSERT_TRUE (ran (host.run ("save-chunk default.chunk")));
-    auto document = readChunkDocument (host.file ("default.chunk"));
-    ASSERT_NE (document, nullptr);
-    auto* other = document->getChildByName ("param")->getChildByName ("otherparams");
-    ASSERT_NE (other, nullptr);
-    other->setAttribute ("p0_recleng", bars);
-    writeChunkDocument (*document, host.file (name));
+    ASSERT_TRUE (writeEditedDefaultChunk (host, name, [bars] (juce::XmlElement& document)
+    {
+        auto* other = document.getChildByName ("param")->getChildByName ("otherparams");
+        ASSERT_NE (other, nullptr);
+        other->setAttribute ("p0_recleng", bars);
+    }));
 }
 } // namespace
 
@@ -131,4 +122,41 @@ TEST (RecorderEditorHost, TakeWithoutNotesLeavesTheItemHidden)
                                   + " wait 300");
     ASSERT_TRUE (ran (report));
     EXPECT_FALSE (host.runtimeFolder().getChildFile ("file.mid").exists());
+}
+
+// The platform's own drag: the pointer, held down on the item, goes through XTest onto a window
+// of another program, which must receive the written file, complete. Opt-in (see the README).
+TEST (RecorderEditorHost, TakeDraggedOntoAnotherProgramsWindowArrivesAsTheWrittenFile)
+{
+    if (juce::SystemStats::getEnvironmentVariable ("NQ_EXTERNAL_DRAG_TEST", {}).isEmpty())
+        GTEST_SKIP() << "set NQ_EXTERNAL_DRAG_TEST=1 to run it";
+
+    EditorHostRun host (PluginFormat::vst3);
+    writeChunkWithLength (host, 1, "one-bar.chunk");
+
+    // Right of the editor's window (at the screen's top left, 1000 x 398 at 100 %), so editor
+    // coordinates there are screen coordinates.
+    DropReceiver receiver ({ 1500, 0, 300, 200 });
+    ASSERT_TRUE (receiver.isReady());
+
+    // The pointer lingers over the receiver so the two programs finish their exchange before
+    // the release.
+    const auto report = host.run (juce::String ("load-chunk one-bar.chunk wait 1300 click ") + recButton
+                                  + " wait 200 play 2 play 1 stopped wait 1500 press " + dragItem
+                                  + " wait 300 move 1600 80 wait 300 move 1650 100 wait 300 move 1660 110 wait 500"
+                                  + " release 1660 110 wait 1000");
+    ASSERT_TRUE (ran (report));
+    EXPECT_EQ (report.last ("press")["handled"], "plugin");
+
+    const auto drops = receiver.waitForDrops (10000);
+    ASSERT_EQ (drops.size(), 1u) << receiver.getOutput() << report.output;
+
+    const auto file = host.runtimeFolder().getChildFile ("file.mid");
+    EXPECT_EQ (juce::File (drops[0]["file"]), file);
+
+    juce::MemoryBlock written, received;
+    ASSERT_TRUE (file.loadFileAsData (written));
+    received.loadFromHexString (drops[0]["bytes"]);
+    EXPECT_GT (written.getSize(), 22u);
+    EXPECT_EQ (received, written);
 }

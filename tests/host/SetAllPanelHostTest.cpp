@@ -29,16 +29,6 @@ std::vector<int> velocities (const std::vector<TimedMidiEvent>& events)
     return result;
 }
 
-std::vector<int> notes (const std::vector<TimedMidiEvent>& events)
-{
-    std::vector<int> result;
-
-    for (const auto& event : noteOnsOf (events))
-        result.push_back (event.message.getNoteNumber());
-
-    return result;
-}
-
 // The menu opens with the selected "Note" highlighted: two steps down is "Velo". Dragging the
 // velocity editor down lowers it from 100; a locked "V" keeps the "All" dice off the velocities.
 TEST_P (SetAllPanelHost, VelocitySetThroughThePanelIsPlayedAndKeptFromTheDiceWhenLocked)
@@ -73,7 +63,7 @@ TEST_P (SetAllPanelHost, VelocitySetThroughThePanelIsPlayedAndKeptFromTheDiceWhe
     const auto lastEvents = report.events (1, 17);
     ASSERT_FALSE (velocities (lastEvents).empty());
     EXPECT_EQ (velocities (lastEvents), std::vector<int> (velocities (lastEvents).size(), (int) stored));
-    EXPECT_NE (notes (lastEvents), notes (report.events (1, 11)));
+    EXPECT_NE (noteNumbersOf (lastEvents), noteNumbersOf (report.events (1, 11)));
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, SetAllPanelHost, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2), formatName);

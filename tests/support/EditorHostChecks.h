@@ -5,6 +5,7 @@
 #include "support/EditorHost.h"
 
 #include <algorithm>
+#include <functional>
 
 inline ::testing::AssertionResult ran (const EditorReport& report)
 {
@@ -21,6 +22,17 @@ inline std::vector<TimedMidiEvent> noteOnsOf (const std::vector<TimedMidiEvent>&
     std::copy_if (events.begin(), events.end(), std::back_inserter (found),
                   [] (const TimedMidiEvent& e) { return e.message.isNoteOn(); });
     return found;
+}
+
+// The note numbers of the note-ons, in order.
+inline std::vector<int> noteNumbersOf (const std::vector<TimedMidiEvent>& events)
+{
+    std::vector<int> numbers;
+
+    for (const auto& e : noteOnsOf (events))
+        numbers.push_back (e.message.getNoteNumber());
+
+    return numbers;
 }
 
 inline int noteOns (const std::vector<TimedMidiEvent>& events) { return (int) noteOnsOf (events).size(); }
@@ -44,4 +56,35 @@ inline juce::Image shot (const EditorReport& report, const juce::String& name)
             return EditorReport::loadShot (line);
 
     return {};
+}
+
+// Pixels that differ between two screenshots inside an area.
+inline int differingPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+{
+    int count = 0;
+
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            count += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+
+    return count;
+}
+
+// Writes the plug-in's default state, changed by `edit`, as the chunk file `name` for "load-chunk".
+inline ::testing::AssertionResult writeEditedDefaultChunk (const EditorHostRun& host, const juce::String& name,
+                                                           const std::function<void (juce::XmlElement&)>& edit)
+{
+    const auto report = host.run ("save-chunk default.chunk");
+
+    if (! report.succeeded())
+        return ran (report);
+
+    auto document = readChunkDocument (host.file ("default.chunk"));
+
+    if (document == nullptr)
+        return ::testing::AssertionFailure() << "the default chunk holds no document";
+
+    edit (*document);
+    writeChunkDocument (*document, host.file (name));
+    return ::testing::AssertionSuccess();
 }

@@ -157,4 +157,61 @@ juce::MouseEvent mouseEventOn (juce::Component& component, juce::ModifierKeys mo
              position != downPosition };
 }
 
+namespace
+{
+// A window that is nowhere: it keeps its bounds and answers as a shown, focused-less window.
+class NowherePeer : public juce::ComponentPeer
+{
+public:
+    NowherePeer (juce::Component& owner, int windowStyle) : juce::ComponentPeer (owner, windowStyle) {}
+
+    void* getNativeHandle() const override { return nullptr; }
+    void setVisible (bool) override {}
+    void setTitle (const juce::String&) override {}
+    void setBounds (const juce::Rectangle<int>& newBounds, bool) override { bounds = newBounds; }
+    juce::Rectangle<int> getBounds() const override { return bounds; }
+    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
+    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
+    void setMinimised (bool) override {}
+    bool isMinimised() const override { return false; }
+    void setFullScreen (bool) override {}
+    bool isFullScreen() const override { return false; }
+    void setIcon (const juce::Image&) override {}
+    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
+    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
+    juce::BorderSize<int> getFrameSize() const override { return {}; }
+    bool setAlwaysOnTop (bool) override { return false; }
+    void toFront (bool) override {}
+    void toBehind (juce::ComponentPeer*) override {}
+    bool isFocused() const override { return false; }
+    void grabFocus() override {}
+    void repaint (const juce::Rectangle<int>&) override {}
+    void performAnyPendingRepaintsNow() override {}
+    void setAlpha (float) override {}
+    juce::StringArray getAvailableRenderingEngines() override { return { "Software Renderer" }; }
+    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
+
+private:
+    juce::Rectangle<int> bounds;
+};
+} // namespace
+
+ShownOffscreen::ShownOffscreen (juce::Component& content)
+{
+    setBounds (content.getBounds().withZeroOrigin());
+    addAndMakeVisible (content);
+    setVisible (true);
+    addToDesktop (0);
+}
+
+ShownOffscreen::~ShownOffscreen()
+{
+    removeFromDesktop();
+    removeAllChildren();
+}
+
+juce::ComponentPeer* ShownOffscreen::createNewPeer (int windowStyle, void*)
+{
+    return new NowherePeer (*this, windowStyle);
+}
 } // namespace nqrender

@@ -66,6 +66,18 @@ void applyButtonLook (juce::Button& button, ButtonLook look);
 constexpr ButtonLook allButtonLooks[] = { ButtonLook::normal, ButtonLook::hover,   ButtonLook::down,
                                           ButtonLook::on,     ButtonLook::onHover, ButtonLook::disabled };
 
+// A top-level holder that counts as on the screen (Component::isShowing) with no display: parts
+// that draw only while showing (the modulator displays) draw inside it. It puts itself on the
+// desktop through a window of its own that shows nothing anywhere; render its child as usual.
+class ShownOffscreen : public juce::Component
+{
+public:
+    explicit ShownOffscreen (juce::Component& content);
+    ~ShownOffscreen() override;
+
+    juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindow) override;
+};
+
 // Labelled images in a grid, for a person to look at.
 class ContactSheet
 {

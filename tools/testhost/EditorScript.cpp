@@ -26,6 +26,9 @@ const StepSyntax stepSyntax[] = {
     { "double-click", "ii", Extras::modifiers, "double-click X Y [MOD...]" },
     { "right-click", "ii", Extras::modifiers, "right-click X Y [MOD...]" },
     { "drag", "iiii", Extras::modifiers, "drag X1 Y1 X2 Y2 [MOD...]   press at X1 Y1, move to X2 Y2 and release there" },
+    { "press", "ii", Extras::modifiers, "press X Y [MOD...]          move the mouse there and hold the left button down\n"
+                                        "                            (moves and waits may follow before the release)" },
+    { "release", "ii", Extras::modifiers, "release X Y [MOD...]        move the mouse there and let the left button go" },
     { "move", "ii", Extras::none, "move X Y                    move the mouse there (hover)" },
     { "scroll", "iii", Extras::none, "scroll X Y STEPS            mouse wheel there, up for positive STEPS" },
     { "key", "s", Extras::none, "key NAME                    press and release a key: an X keysym name, modifiers\n"
@@ -45,6 +48,10 @@ const StepSyntax stepSyntax[] = {
     { "play", "n", Extras::playOptions, "play BARS [bpm=120] [rate=HZ] [block=N] [stopped] [in=SAMPLE:HEX]...\n"
                                         "                            run the transport, audio on a worker thread; in= sends\n"
                                         "                            a MIDI message (hex bytes) at a sample position" },
+    { "start", "", Extras::playOptions, "start [bpm=120] [rate=HZ] [block=N] [in=SAMPLE:HEX]...\n"
+                                        "                            start the transport as play does, in step with the clock,\n"
+                                        "                            and go on with the next steps while it runs" },
+    { "stop", "", Extras::none, "stop                        stop the running transport; prints every MIDI event it wrote" },
 };
 
 const StepSyntax* findSyntax (const juce::String& name)
@@ -97,7 +104,7 @@ bool checkStep (const EditorStep& step, juce::String& error)
     if (step.name == "key")
         return checkKeyNames (step, error);
 
-    if (step.name == "play")
+    if (step.name == "play" || step.name == "start")
         return PlayOptions::parse (step, error).has_value();
 
     return true;
@@ -227,7 +234,8 @@ bool EditorScript::isModifier (const juce::String& word)
 std::optional<PlayOptions> PlayOptions::parse (const EditorStep& step, juce::String& error)
 {
     PlayOptions options;
-    options.bars = step.arguments[0].getDoubleValue();
+    const bool untilStopped = step.name == "start";
+    options.bars = untilStopped ? 0.0 : step.arguments[0].getDoubleValue();
 
     for (const auto& extra : step.extras)
     {
@@ -251,7 +259,7 @@ std::optional<PlayOptions> PlayOptions::parse (const EditorStep& step, juce::Str
         }
     }
 
-    if (options.bars <= 0.0)
+    if (! untilStopped && options.bars <= 0.0)
     {
         error = "play needs a positive number of bars";
         return std::nullopt;

@@ -33,7 +33,7 @@ bool isModifier (const juce::String& word);
 // The options of a "play" step.
 struct PlayOptions
 {
-    double bars = 1.0;
+    double bars = 1.0;       // 0 for "start": until "stop"
     double bpm = 120.0;
     double sampleRate = 0.0; // 0: as prepared
     int blockSize = 0;       // 0: as prepared

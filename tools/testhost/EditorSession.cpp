@@ -51,7 +51,10 @@ EditorSession::EditorSession (EditorDesktop& desktopToUse, Settings settingsToUs
 EditorSession::~EditorSession()
 {
     for (auto& instance : instances)
+    {
+        instance->running.reset();
         instance->window.reset();
+    }
 
     // What closing started (deferred deletes, idle calls) runs while the plug-ins still exist.
     pump (50);
@@ -103,6 +106,8 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "double-click", { nullptr, &EditorSession::stepClick } },
         { "right-click", { nullptr, &EditorSession::stepClick } },
         { "drag", { nullptr, &EditorSession::stepDrag } },
+        { "press", { nullptr, &EditorSession::stepPress } },
+        { "release", { nullptr, &EditorSession::stepRelease } },
         { "move", { nullptr, &EditorSession::stepMove } },
         { "scroll", { nullptr, &EditorSession::stepScroll } },
         { "key", { &EditorSession::stepKey } },
@@ -116,6 +121,8 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "save-chunk", { &EditorSession::stepSaveChunk } },
         { "load-chunk", { &EditorSession::stepLoadChunk } },
         { "play", { &EditorSession::stepPlay } },
+        { "start", { &EditorSession::stepStart } },
+        { "stop", { &EditorSession::stepStop } },
     };
 
     const auto found = handlers.find (stepName);
@@ -390,6 +397,35 @@ bool EditorSession::stepDrag (const EditorStep& step, EditorWindow& window, juce
     return true;
 }
 
+void EditorSession::setLeftButton (const EditorStep& step, EditorWindow& window, bool down)
+{
+    const auto at = pointArgument (step, 0);
+    desktop.movePointer (editorToScreen (window, at));
+    pump (inputGapMs);
+    desktop.setButton (EditorDesktop::Button::left, down);
+    pump (inputGapMs);
+}
+
+bool EditorSession::stepPress (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    pointTo (window, pointArgument (step, 0));
+
+    if (! pressKeys (step.extras, error))
+        return false;
+
+    setLeftButton (step, window, true);
+    report (pointLine ("press", pointArgument (step, 0)).with ("handled", whoHandledPresses (window, 1)));
+    return true;
+}
+
+bool EditorSession::stepRelease (const EditorStep& step, EditorWindow& window, juce::String&)
+{
+    setLeftButton (step, window, false);
+    desktop.setKeys (step.extras, false);
+    report (pointLine ("release", pointArgument (step, 0)));
+    return true;
+}
+
 bool EditorSession::stepMove (const EditorStep& step, EditorWindow& window, juce::String&)
 {
     const auto at = pointArgument (step, 0);
@@ -611,16 +647,18 @@ bool EditorSession::readStateFile (const EditorStep& step, juce::MemoryBlock& da
     return true;
 }
 
-bool EditorSession::stepPlay (const EditorStep& step, juce::String& error)
+bool EditorSession::prepareForTransport (const PlayOptions& options, juce::String& error)
 {
-    const auto options = PlayOptions::parse (step, error);
-
-    if (! options.has_value())
-        return false;
-
     auto& instance = current();
-    const double rate = options->sampleRate > 0.0 ? options->sampleRate : instance.sampleRate;
-    const int block = options->blockSize > 0 ? options->blockSize : instance.blockSize;
+
+    if (instance.running != nullptr)
+    {
+        error = "the transport is running; stop it first";
+        return false;
+    }
+
+    const double rate = options.sampleRate > 0.0 ? options.sampleRate : instance.sampleRate;
+    const int block = options.blockSize > 0 ? options.blockSize : instance.blockSize;
 
     if (rate != instance.sampleRate || block != instance.blockSize)
     {
@@ -630,33 +668,75 @@ bool EditorSession::stepPlay (const EditorStep& step, juce::String& error)
         instance.blockSize = block;
     }
 
-    SimulatedTransport::Settings transportSettings;
-    transportSettings.sampleRate = rate;
-    transportSettings.bpm = options->bpm;
-    transportSettings.playing = options->playing;
-    SimulatedTransport transport (transportSettings);
+    return true;
+}
 
-    const auto numSamples = (juce::int64) (options->bars * 4.0 * 60.0 / options->bpm * rate);
-    size_t nextInput = 0;
+SimulatedTransport::Settings EditorSession::transportSettings (const PlayOptions& options) const
+{
+    SimulatedTransport::Settings transport;
+    transport.sampleRate = current().sampleRate;
+    transport.bpm = options.bpm;
+    transport.playing = options.playing;
+    return transport;
+}
 
-    const auto result = PluginRunner::render (*instance.plugin, transport, numSamples, [block] { return block; },
-                                              [&] (juce::int64 blockStart, SimulatedTransport&, juce::MidiBuffer& midi)
-                                              {
-                                                  for (; nextInput < options->input.size()
-                                                         && options->input[nextInput].samplePosition < blockStart + block;
-                                                       ++nextInput)
-                                                      midi.addEvent (options->input[nextInput].message,
-                                                                     (int) (options->input[nextInput].samplePosition - blockStart));
-                                              });
-
+void EditorSession::reportPlayed (const PluginRunner::Result& result)
+{
     for (const auto& event : result.events)
         report (instanceLine ("event")
                     .with ("sample", juce::String (event.samplePosition))
                     .with ("bytes", juce::String::toHexString (event.message.getRawData(), event.message.getRawDataSize(), 0)));
 
     report (instanceLine ("play")
-                .with ("samples", juce::String (numSamples))
+                .with ("samples", juce::String (result.numSamples))
                 .with ("events", juce::String ((int) result.events.size()))
                 .with ("silent", result.audioSilent ? "yes" : "no"));
+}
+
+bool EditorSession::stepPlay (const EditorStep& step, juce::String& error)
+{
+    const auto options = PlayOptions::parse (step, error);
+
+    if (! options.has_value() || ! prepareForTransport (*options, error))
+        return false;
+
+    auto& instance = current();
+    SimulatedTransport transport (transportSettings (*options));
+    const int block = instance.blockSize;
+    const auto numSamples = (juce::int64) (options->bars * 4.0 * 60.0 / options->bpm * instance.sampleRate);
+
+    const auto result = PluginRunner::render (*instance.plugin, transport, numSamples, [block] { return block; },
+                                              PluginRunner::sendInput (options->input, block));
+    reportPlayed (result);
+    return true;
+}
+
+bool EditorSession::stepStart (const EditorStep& step, juce::String& error)
+{
+    const auto options = PlayOptions::parse (step, error);
+
+    if (! options.has_value() || ! prepareForTransport (*options, error))
+        return false;
+
+    auto& instance = current();
+    instance.running = std::make_unique<RunningTransport> (*instance.plugin, transportSettings (*options),
+                                                           instance.blockSize, options->input);
+    report (instanceLine ("start"));
+    return true;
+}
+
+bool EditorSession::stepStop (const EditorStep&, juce::String& error)
+{
+    auto& instance = current();
+
+    if (instance.running == nullptr)
+    {
+        error = "the transport is not running";
+        return false;
+    }
+
+    const auto result = instance.running->stop();
+    instance.running.reset();
+    reportPlayed (result);
     return true;
 }

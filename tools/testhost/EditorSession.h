@@ -4,6 +4,7 @@
 #include "testhost/EditorScript.h"
 #include "testhost/EditorWindow.h"
 #include "testhost/ReportLine.h"
+#include "testhost/RunningTransport.h"
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,7 @@ private:
         std::unique_ptr<EditorWindow> window;
         double sampleRate = 0.0;
         int blockSize = 0;
+        std::unique_ptr<RunningTransport> running; // between "start" and "stop"
     };
 
     // A step runs on its own or on the current instance's open editor window.
@@ -66,6 +68,10 @@ private:
     bool setParameter (const juce::String& id, float normalised, juce::String& error);
     bool writeStateFile (const EditorStep& step, const juce::MemoryBlock& data, juce::String& error);
     bool readStateFile (const EditorStep& step, juce::MemoryBlock& data, juce::String& error);
+    bool prepareForTransport (const PlayOptions& options, juce::String& error);
+    SimulatedTransport::Settings transportSettings (const PlayOptions& options) const;
+    void reportPlayed (const PluginRunner::Result& result);
+    void setLeftButton (const EditorStep& step, EditorWindow& window, bool down);
 
     bool stepWait (const EditorStep&, juce::String&);
     bool stepOpen (const EditorStep&, juce::String&);
@@ -74,6 +80,8 @@ private:
     bool stepSize (const EditorStep&, EditorWindow&, juce::String&);
     bool stepClick (const EditorStep&, EditorWindow&, juce::String&);
     bool stepDrag (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepPress (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepRelease (const EditorStep&, EditorWindow&, juce::String&);
     bool stepMove (const EditorStep&, EditorWindow&, juce::String&);
     bool stepScroll (const EditorStep&, EditorWindow&, juce::String&);
     bool stepKey (const EditorStep&, juce::String&);
@@ -87,6 +95,8 @@ private:
     bool stepSaveChunk (const EditorStep&, juce::String&);
     bool stepLoadChunk (const EditorStep&, juce::String&);
     bool stepPlay (const EditorStep&, juce::String&);
+    bool stepStart (const EditorStep&, juce::String&);
+    bool stepStop (const EditorStep&, juce::String&);
 
     Instance& current() const { return *instances[(size_t) currentIndex]; }
 

@@ -73,6 +73,52 @@ std::unique_ptr<juce::AudioPluginInstance> PluginRunner::loadPrepared (const juc
     return plugin;
 }
 
+PluginRunner::BlockPlayer::BlockPlayer (juce::AudioPluginInstance& pluginToPlay, SimulatedTransport& transportToUse)
+    : plugin (pluginToPlay),
+      transport (transportToUse),
+      numChannels (juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels()))
+{
+    plugin.setPlayHead (&transport);
+}
+
+PluginRunner::BlockPlayer::~BlockPlayer()
+{
+    plugin.setPlayHead (nullptr);
+}
+
+void PluginRunner::BlockPlayer::play (int numSamples, const BlockHook& hook)
+{
+    buffer.setSize (numChannels, numSamples, false, false, true);
+
+    for (int channel = 0; channel < numChannels; ++channel)
+        juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, numSamples);
+
+    midi.clear();
+
+    if (hook)
+        hook (result.numSamples, transport, midi);
+
+    plugin.processBlock (buffer, midi);
+
+    result.audioSilent = result.audioSilent && isSilent (buffer);
+
+    for (const auto metadata : midi)
+        result.events.push_back ({ result.numSamples + metadata.samplePosition, metadata.getMessage() });
+
+    transport.advance (numSamples);
+    result.numSamples += juce::jmax (numSamples, 1);
+}
+
+PluginRunner::BlockHook PluginRunner::sendInput (std::vector<TimedMidiEvent> input, int blockSize)
+{
+    return [input = std::move (input), blockSize, next = (size_t) 0] (juce::int64 blockStart, SimulatedTransport&,
+                                                                    juce::MidiBuffer& midi) mutable
+    {
+        for (; next < input.size() && input[next].samplePosition < blockStart + blockSize; ++next)
+            midi.addEvent (input[next].message, (int) (input[next].samplePosition - blockStart));
+    };
+}
+
 PluginRunner::Result PluginRunner::render (juce::AudioPluginInstance& plugin, SimulatedTransport& transport,
                                            juce::int64 numSamples, std::function<int()> blockSize, BlockHook hook)
 {
@@ -81,37 +127,12 @@ PluginRunner::Result PluginRunner::render (juce::AudioPluginInstance& plugin, Si
 
     std::thread audioThread ([&]
     {
-        const int numChannels = juce::jmax (plugin.getTotalNumInputChannels(), plugin.getTotalNumOutputChannels());
-        juce::AudioBuffer<float> buffer;
-        juce::MidiBuffer midi;
+        BlockPlayer player (plugin, transport);
 
-        plugin.setPlayHead (&transport);
+        while (player.getPlayed() < numSamples)
+            player.play ((int) juce::jmin<juce::int64> (blockSize(), numSamples - player.getPlayed()), hook);
 
-        for (juce::int64 done = 0; done < numSamples;)
-        {
-            const int n = (int) juce::jmin<juce::int64> (blockSize(), numSamples - done);
-            buffer.setSize (numChannels, n, false, false, true);
-
-            for (int channel = 0; channel < numChannels; ++channel)
-                juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, n);
-
-            midi.clear();
-
-            if (hook)
-                hook (done, transport, midi);
-
-            plugin.processBlock (buffer, midi);
-
-            result.audioSilent = result.audioSilent && isSilent (buffer);
-
-            for (const auto metadata : midi)
-                result.events.push_back ({ done + metadata.samplePosition, metadata.getMessage() });
-
-            transport.advance (n);
-            done += juce::jmax (n, 1);
-        }
-
-        plugin.setPlayHead (nullptr);
+        result = player.getResult();
         finished = true;
     });
 

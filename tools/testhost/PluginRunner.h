@@ -32,15 +32,42 @@ public:
     {
         std::vector<TimedMidiEvent> events;
         bool audioSilent = true;
+        juce::int64 numSamples = 0;
     };
 
     // Called before each block with the block's first absolute sample; may change the transport
     // or add input events (at positions relative to the block).
     using BlockHook = std::function<void (juce::int64 blockStart, SimulatedTransport&, juce::MidiBuffer& input)>;
 
+    // A hook that sends each input event (sorted by sample position from the start) in the block
+    // of `blockSize` samples it falls into.
+    static BlockHook sendInput (std::vector<TimedMidiEvent> input, int blockSize);
+
     // Plays `numSamples` samples in blocks whose sizes come from `blockSize` (called per block).
     static Result render (juce::AudioPluginInstance& plugin, SimulatedTransport& transport, juce::int64 numSamples,
                           std::function<int()> blockSize, BlockHook hook = {});
+
+    // Plays blocks one after another with the transport as the plug-in's play head (set for the
+    // player's lifetime) and collects what they write. On the thread that plays them.
+    class BlockPlayer
+    {
+    public:
+        BlockPlayer (juce::AudioPluginInstance& plugin, SimulatedTransport& transport);
+        ~BlockPlayer();
+
+        void play (int numSamples, const BlockHook& hook);
+
+        juce::int64 getPlayed() const noexcept { return result.numSamples; }
+        const Result& getResult() const noexcept { return result; }
+
+    private:
+        juce::AudioPluginInstance& plugin;
+        SimulatedTransport& transport;
+        const int numChannels;
+        juce::AudioBuffer<float> buffer;
+        juce::MidiBuffer midi;
+        Result result;
+    };
 
     // Runs the message loop for a while (timers, async updates).
     static void pumpMessages (int milliseconds);
