@@ -279,5 +279,14 @@ TEST (EditorTrees, HostThreadSavesAndLoadsWhileTheEditorEdits)
     host.join();
     pumpMessages (200);
     EXPECT_GT (rounds.load(), 0);
+
+    // The controls still write the live trees.
+    pitchSlider.setValue (5.0, juce::sendNotificationSync);
+    baseNoteBox.setSelectedId (61, juce::sendNotificationSync);
+    nameLabel.setText ("Last", juce::sendNotificationSync);
+    const auto unitTree = processor.paramTree.getChildWithName ("seqmain").getChildWithName ("ptchsq1");
+    EXPECT_EQ ((double) unitTree["p1m11_pch1"], 5.0);
+    EXPECT_EQ ((int) unitTree["p1m11_relbn"], 61);
+    EXPECT_EQ (processor.paramTree["presetname"].toString(), "Last");
 }
 } // namespace
