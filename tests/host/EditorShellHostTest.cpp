@@ -1,7 +1,9 @@
 // The editor shell through the built plug-ins under Xvfb: the MIDI block's buttons clicked for
 // real, host automation lighting them, the tooltip line following the mouse, the editor's trees
-// staying live across state loads, and a preset archive loaded by the ">" button.
+// staying live across state loads, the main menu and the preset browser dismissed or left open
+// as the editor closes, and a preset saved by the "Save" button loaded back by the ">" button.
 #include "support/EditorHostChecks.h"
+#include "support/PluginStateChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,77 @@ namespace
 const char* const mute = "16 15";
 const char* const thru = "44 15";
 const char* const channelLock = "77 15";
+const char* const menuButton = "344 12";
+const char* const presetNameButton = "482 12";
 const char* const nextPreset = "631 12";
+const char* const saveButton = "668 12";
+const char* const overwriteAnswer = "625 94";
+const char* const step3OnOff = "298 194";
+const char* const step1NoteLabel = "199 98";
 const juce::Rectangle<int> muteArea { 4, 10, 24, 11 }, tooltipText { 22, 384, 680, 12 };
+
+// The two menus of the top bar: the button that opens each (the menu opens at the click), and a
+// patch of the editor the open menu covers, away from the buttons.
+struct TopBarMenu
+{
+    const char* description;
+    const char* name;  // for the files of a run
+    const char* button;
+    juce::Rectangle<int> covered;
+
+    // Whether the menu shows in a screenshot, against one taken without it.
+    bool shows (const juce::Image& screenshot, const juce::Image& without) const
+    {
+        return differingPixels (screenshot, without, covered) > covered.getWidth() * covered.getHeight() / 2;
+    }
+
+    bool isGone (const juce::Image& screenshot, const juce::Image& without) const
+    {
+        return differingPixels (screenshot, without, covered) == 0;
+    }
+};
+
+const TopBarMenu topBarMenus[] = { { "main menu", "menu", menuButton, { 400, 60, 100, 60 } },
+                                   { "preset browser", "browser", presetNameButton, { 500, 24, 100, 6 } } };
+
+// A preset archive holding `document` as another tool would write it: one stored entry.
+void writePresetArchive (const juce::XmlElement& document, const juce::File& archive)
+{
+    juce::MemoryOutputStream text;
+    document.writeTo (text);
+
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (text.getMemoryBlock(), true), 0,
+                      archive.getFileNameWithoutExtension() + ".nqkelvo", juce::Time::getCurrentTime());
+    archive.getParentDirectory().createDirectory();
+    juce::FileOutputStream out (archive);
+    ASSERT_TRUE (out.openedOk());
+    ASSERT_TRUE (builder.writeToStream (out, nullptr));
+}
 
 class EditorShell : public ::testing::TestWithParam<PluginFormat>
 {
 protected:
+    // The plug-in's fresh state as the preset "First" in sub-folder "a" of the preset folder the
+    // settings name, so the browser has a menu and ">" a preset to load.
+    juce::File writePresetFolder()
+    {
+        const auto presetFolder = host.home().getChildFile ("presets");
+        const auto archive = presetFolder.getChildFile ("a/First.zip");
+        auto plugin = loadBuiltPlugin (GetParam());
+        const auto document = plugin != nullptr ? getPluginDocument (*plugin, GetParam()) : nullptr;
+
+        if (document == nullptr)
+        {
+            ADD_FAILURE() << "no state of the built plug-in";
+            return archive;
+        }
+
+        writePresetArchive (*document, archive);
+        host.writeSettings ({ { "presetLocation", presetFolder.getFullPathName().toRawUTF8() } });
+        return archive;
+    }
+
     EditorHostRun host { GetParam() };
 };
 
@@ -86,59 +153,112 @@ TEST_P (EditorShell, TooltipLineFollowsTheMouse)
     EXPECT_EQ (brightPixels (away, tooltipText, 0.4f), 0);
 }
 
-// The state text of a chunk file, with the preset name left out of the comparison.
-juce::String stateWithoutPresetName (const juce::File& chunkFile)
+// The state text of a chunk file without "dummy", which the plug-in flips some time after an edit
+// to tell the host the project changed; empty when the file holds no state.
+juce::String stateText (const juce::File& chunkFile, bool withPresetName = true)
 {
     auto document = readChunkDocument (chunkFile);
 
     if (document == nullptr)
         return {};
 
-    if (auto* param = document->getChildByName ("param"))
+    document->removeAttribute ("dummy");
+
+    if (auto* param = document->getChildByName ("param"); param != nullptr && ! withPresetName)
         param->removeAttribute ("presetname");
 
     return document->toString();
 }
 
-TEST_P (EditorShell, NextPresetButtonLoadsAnArchiveOfASavedState)
+// The preset is saved by the product itself ("Save", then "Overwrite" over the preset ">" loaded),
+// after edits of steps and global controls; a fresh run's ">" loads it back.
+TEST_P (EditorShell, NextPresetButtonLoadsBackAPresetTheSaveButtonWrote)
 {
-    const auto saved = host.run (juce::String ("wait 300 param Swing 0.7 click ") + channelLock
-                                 + " wait 100 save-chunk saved.bin play 2");
+    const auto archive = writePresetFolder();
+    juce::MemoryBlock fixture;
+    archive.loadFileAsData (fixture);
+
+    const auto saved = host.run (juce::String ("wait 300 click ") + nextPreset + " wait 400 param Swing 0.7 click "
+                                 + channelLock + " click " + thru + " click " + step3OnOff + " drag " + step1NoteLabel
+                                 + " 199 70 wait 200 save-chunk edited.bin play 2 click " + saveButton + " wait 300 settle click "
+                                 + overwriteAnswer + " wait 300 settle");
     ASSERT_TRUE (ran (saved));
 
-    // The saved state as a preset archive in a sub-folder of the preset folder.
-    const auto presetFolder = host.home().getChildFile ("presets");
-    const auto archive = presetFolder.getChildFile ("a/Saved.zip");
-    archive.getParentDirectory().createDirectory();
-    {
-        const auto document = readChunkDocument (host.file ("saved.bin"));
-        ASSERT_NE (document, nullptr);
-        juce::MemoryOutputStream text;
-        document->writeTo (text);
+    juce::MemoryBlock written;
+    archive.loadFileAsData (written);
+    EXPECT_NE (written, fixture) << "the Save button wrote the archive";
 
-        juce::ZipFile::Builder builder;
-        builder.addEntry (new juce::MemoryInputStream (text.getMemoryBlock(), true), 0, "Saved.nqkelvo",
-                          juce::Time::getCurrentTime());
-        juce::FileOutputStream out (archive);
-        ASSERT_TRUE (out.openedOk());
-        ASSERT_TRUE (builder.writeToStream (out, nullptr));
-    }
-
-    host.writeSettings ({ { "presetLocation", presetFolder.getFullPathName().toRawUTF8() } });
     const auto loaded = host.run (juce::String ("wait 300 click ") + nextPreset + " wait 400 save-chunk loaded.bin play 2");
     ASSERT_TRUE (ran (loaded));
 
-    EXPECT_EQ (stateWithoutPresetName (host.file ("loaded.bin")), stateWithoutPresetName (host.file ("saved.bin")));
+    const auto edited = stateText (host.file ("edited.bin"), false);
+    ASSERT_TRUE (edited.isNotEmpty());
+    EXPECT_EQ (stateText (host.file ("loaded.bin"), false), edited);
     auto loadedDocument = readChunkDocument (host.file ("loaded.bin"));
     ASSERT_NE (loadedDocument, nullptr);
-    EXPECT_EQ (loadedDocument->getChildByName ("param")->getStringAttribute ("presetname"), "Saved");
+    EXPECT_EQ (loadedDocument->getChildByName ("param")->getStringAttribute ("presetname"), "First");
+    EXPECT_EQ (loadedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
 
-    const auto before = saved.events (1, 6), after = loaded.events (1, 5);
+    const auto before = noteOnsOf (playedEvents (saved, 0)), after = noteOnsOf (playedEvents (loaded, 0));
     ASSERT_FALSE (before.empty());
     ASSERT_EQ (before.size(), after.size());
 
     for (size_t i = 0; i < before.size(); ++i)
+    {
         EXPECT_EQ (before[i].samplePosition, after[i].samplePosition) << i;
+        EXPECT_EQ (before[i].message.getNoteNumber(), after[i].message.getNoteNumber()) << i;
+    }
+}
+
+// A menu still open when the editor closes goes with it and its answer reaches nobody; the
+// plug-in then opens its editor again, draws it and plays.
+TEST_P (EditorShell, ClosingTheEditorWithEitherMenuOpenIsClean)
+{
+    writePresetFolder();
+
+    for (const auto& menu : topBarMenus)
+    {
+        const auto report = host.run (juce::String ("wait 300 settle shot before.png click ") + menu.button
+                                      + " wait 300 settle shot open.png close wait 300 key Escape wait 200 open "
+                                        "wait 500 settle shot reopened.png play 1");
+        ASSERT_TRUE (ran (report)) << menu.description;
+
+        const auto before = shot (report, "before.png"), open = shot (report, "open.png"),
+                   reopened = shot (report, "reopened.png");
+        ASSERT_TRUE (before.isValid() && open.isValid() && reopened.isValid()) << menu.description;
+        EXPECT_TRUE (menu.shows (open, before)) << menu.description;
+        EXPECT_TRUE (menu.isGone (reopened, before)) << menu.description;
+        EXPECT_EQ (noteOns (playedEvents (report, 0)), 16) << menu.description;
+    }
+}
+
+TEST_P (EditorShell, EscapeDismissesEitherMenuAndChangesNothing)
+{
+    writePresetFolder();
+
+    juce::String script ("wait 300 settle save-chunk before.bin shot before.png");
+
+    for (const auto& menu : topBarMenus)
+        script << " click " << menu.button << " wait 300 settle shot " << menu.name << "-open.png key Escape wait 300 "
+               << "settle shot " << menu.name << "-closed.png save-chunk " << menu.name << ".bin";
+
+    const auto report = host.run (script);
+    ASSERT_TRUE (ran (report));
+
+    const auto before = stateText (host.file ("before.bin"));
+    ASSERT_TRUE (before.isNotEmpty());
+    const auto beforeShot = shot (report, "before.png");
+
+    for (const auto& menu : topBarMenus)
+    {
+        const juce::String name (menu.name);
+        const auto open = shot (report, name + "-open.png"), closed = shot (report, name + "-closed.png");
+        ASSERT_TRUE (beforeShot.isValid() && open.isValid() && closed.isValid()) << menu.description;
+        EXPECT_TRUE (menu.shows (open, beforeShot)) << menu.description;
+        EXPECT_TRUE (menu.isGone (closed, beforeShot)) << menu.description;
+
+        EXPECT_EQ (stateText (host.file (name + ".bin")), before) << menu.description;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, EditorShell, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2), formatName);

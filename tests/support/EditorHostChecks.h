@@ -5,6 +5,7 @@
 #include "support/EditorHost.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 inline ::testing::AssertionResult ran (const EditorReport& report)
@@ -58,14 +59,30 @@ inline juce::Image shot (const EditorReport& report, const juce::String& name)
     return {};
 }
 
-// Pixels that differ between two screenshots inside an area.
-inline int differingPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+// The MIDI written by the `index`-th "play" step (from 0) of instance 1; empty when there is none.
+inline std::vector<TimedMidiEvent> playedEvents (const EditorReport& report, size_t index)
+{
+    const auto plays = report.all ("play", 1);
+    return index < plays.size() ? report.events (1, plays[index].getInt ("step")) : std::vector<TimedMidiEvent> {};
+}
+
+// How many pixels of `area` differ between two screenshots by more than `tolerance` in a colour
+// channel (a partial redraw may round an edge pixel differently).
+inline int differingPixels (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area, int tolerance = 8)
 {
     int count = 0;
 
     for (int y = area.getY(); y < area.getBottom(); ++y)
+    {
         for (int x = area.getX(); x < area.getRight(); ++x)
-            count += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            const bool differs = std::abs (p.getRed() - q.getRed()) > tolerance
+                              || std::abs (p.getGreen() - q.getGreen()) > tolerance
+                              || std::abs (p.getBlue() - q.getBlue()) > tolerance;
+            count += differs ? 1 : 0;
+        }
+    }
 
     return count;
 }

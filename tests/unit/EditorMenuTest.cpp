@@ -306,20 +306,40 @@ TEST_F (EditorMenu, SaveAsCompletionSavesAsksOrRefuses)
     EXPECT_EQ (openReplaceQuestion (editor), nullptr);
 }
 
+// The message a failed save as shows, and that it changed nothing of the current preset.
+void expectRefusal (EditorSession& session, const juce::String& text, const juce::String& secondText)
+{
+    auto* message = session.editor->getMessageWindow();
+    ASSERT_NE (message, nullptr);
+    EXPECT_EQ (message->text, text);
+    EXPECT_EQ (message->secondText, secondText);
+    EXPECT_EQ (session.processor->getPresetName(), "Preset");
+    EXPECT_TRUE (session.processor->currentPresetFile.isEmpty());
+}
+
+// Root writes into read-only folders, but nobody can create files under /proc.
 TEST_F (EditorMenu, SaveAsIntoAReadOnlyFolderShowsThePermissionMessage)
 {
-    if (TemporaryFolder::runsAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
-
+    const bool root = TemporaryFolder::runsAsRoot();
     presets.addFiles ({ "locked/keep.txt" });
     TemporaryFolder::setReadOnly (presets / "locked", true);
 
     EditorSession session;
-    session.editor->onSavePresetChosen (presets / "locked/New");
-    ASSERT_NE (session.editor->getMessageWindow(), nullptr);
-    EXPECT_EQ (session.editor->getMessageWindow()->text, "Folder permission denied.");
-    EXPECT_FALSE ((presets / "locked/New.zip").exists());
+    session.editor->onSavePresetChosen (root ? juce::File ("/proc/New") : presets / "locked/New");
+    expectRefusal (session, "Folder permission denied.", "Please check the folder permissions.");
+    EXPECT_FALSE (juce::File ("/proc/New.zip").exists());
+    EXPECT_EQ (presets.contents(), juce::StringArray ("locked", "locked/keep.txt"));
     TemporaryFolder::setReadOnly (presets / "locked", false);
+}
+
+TEST_F (EditorMenu, SaveAsOntoAFolderSaysThePresetCouldNotBeSaved)
+{
+    presets.addFiles ({ "Taken.zip/inside.txt" });
+
+    EditorSession session;
+    session.editor->onSavePresetChosen (presets / "Taken.zip");
+    expectRefusal (session, "The preset could not be saved.", "The previous file was left as it was.");
+    EXPECT_EQ (presets.contents(), juce::StringArray ("Taken.zip", "Taken.zip/inside.txt"));
 }
 
 // Every asynchronous answer must find the editor gone and do nothing. (Menus need a display:

@@ -1,6 +1,7 @@
 // The shell's panels through their own controls: the MIDI block, the bottom page selector, the
 // top bar, and the editor's trees staying the live ones across state loads.
 #include "gui/editor/NqOverWritePresetWndw.h"
+#include "gui/pitch/WidgetBindings.h"
 #include "support/EditorTestSupport.h"
 #include "support/SettingsFile.h"
 
@@ -241,6 +242,14 @@ TEST (EditorTrees, HostThreadSavesAndLoadsWhileTheEditorEdits)
     auto& processor = *session.processor;
     auto& panel = session.mainPanel();
     auto& pages = panel.getBottomPanel().getPageSelector().pageButtons;
+    auto& unitPanel = *panel.getCentreArea().getContent().getUnitPanel();
+    auto& pitchSlider = unitPanel.getStep (0).pitchKnob.valueSlider;
+    auto& baseNoteBox = unitPanel.ctrlPanel1.baseNoteMenu;
+
+    // The preset name as the top bar binds it, driven through a label of the same binding.
+    juce::Label nameLabel;
+    bindLabelToProperty (processor.paramTree, "presetname", "Preset", nameLabel);
+
     const auto initialChunk = stateChunk (processor);
 
     std::atomic<bool> stop { false };
@@ -259,6 +268,9 @@ TEST (EditorTrees, HostThreadSavesAndLoadsWhileTheEditorEdits)
     {
         panel.channelLockButton.triggerClick();
         pages[(size_t) (i % 4)].triggerClick();
+        pitchSlider.setValue ((double) (i % 25 - 12), juce::sendNotificationSync);
+        baseNoteBox.setSelectedId (1 + (i * 7) % 128, juce::sendNotificationSync);
+        nameLabel.setText ("Edit " + juce::String (i), juce::sendNotificationSync);
         processor.paramTree.getChildWithName ("seqmain");
         pumpMessages (1);
     }
@@ -267,5 +279,14 @@ TEST (EditorTrees, HostThreadSavesAndLoadsWhileTheEditorEdits)
     host.join();
     pumpMessages (200);
     EXPECT_GT (rounds.load(), 0);
+
+    // The controls still write the live trees.
+    pitchSlider.setValue (5.0, juce::sendNotificationSync);
+    baseNoteBox.setSelectedId (61, juce::sendNotificationSync);
+    nameLabel.setText ("Last", juce::sendNotificationSync);
+    const auto unitTree = processor.paramTree.getChildWithName ("seqmain").getChildWithName ("ptchsq1");
+    EXPECT_EQ ((double) unitTree["p1m11_pch1"], 5.0);
+    EXPECT_EQ ((int) unitTree["p1m11_relbn"], 61);
+    EXPECT_EQ (processor.paramTree["presetname"].toString(), "Last");
 }
 } // namespace

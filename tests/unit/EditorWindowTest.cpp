@@ -3,6 +3,7 @@
 #include "gui/editor/NqMessageWindow.h"
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
+#include "support/OffscreenWindow.h"
 #include "support/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,14 @@ TEST_F (EditorWindow, OnlyCommand1000RefreshesAndOnlyAShowingViewportTakesFocus)
 
     session.editor->handleCommandMessage (999);
     session.editor->handleCommandMessage (NqMarlov3AudioProcessorEditor::stateLoadedCommand);
-    EXPECT_FALSE (viewport.hasKeyboardFocus (true));  // never on screen here
+    EXPECT_FALSE (viewport.hasKeyboardFocus (true));  // not on screen yet
+
+    OffscreenWindow window (*session.editor);
+    ASSERT_TRUE (viewport.isShowing());
+    session.editor->handleCommandMessage (999);
+    EXPECT_FALSE (viewport.hasKeyboardFocus (true));
+    session.editor->handleCommandMessage (NqMarlov3AudioProcessorEditor::stateLoadedCommand);
+    EXPECT_TRUE (viewport.hasKeyboardFocus (true));
 }
 
 TEST_F (EditorWindow, SecondMessageReplacesTheFirstAndAPressAnywhereClosesIt)
