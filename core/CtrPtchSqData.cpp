@@ -31,7 +31,7 @@ constexpr int oneSlotStepSpan = numSteps * oneSlotWidth;
 constexpr int pchFirst = firstStepIndex;
 constexpr int relpchFirst = pchFirst + twoSlotStepSpan;
 constexpr int oneSlotFirst = relpchFirst + twoSlotStepSpan;
-constexpr int lastStepIndex = oneSlotFirst + 6 * oneSlotStepSpan - 1;
+[[maybe_unused]] constexpr int lastStepIndex = oneSlotFirst + 6 * oneSlotStepSpan - 1;
 } // namespace
 
 const std::array<StepFieldKey, 8> CtrPtchSqData::stepFieldKeys { {

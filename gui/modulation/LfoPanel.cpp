@@ -35,8 +35,8 @@ const char* const knobTooltips[] = { "Controls the rate of the LFO", "Adjusts th
 } // namespace
 
 LfoPanel::LfoPanel (FloatUnitPanel& ownerPanel, int unit, int modulator, LfoData* data)
-    : owner (ownerPanel), unitIndex (unit), modulatorIndex (modulator), lfoDisplay (*this, data, unit, modulator),
-      sahDisplay (*this, data, unit, modulator), probabilities (unit, modulator, data),
+    : owner (ownerPanel), lfoDisplay (*this, data, unit, modulator),
+      sahDisplay (data, unit, modulator), probabilities (unit, modulator, data),
       backgroundColour (palette->role (backgroundRole, 0)), accentColour (palette->role (pitchColourRole, 0))
 {
     addAndMakeVisible (background);

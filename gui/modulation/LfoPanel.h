@@ -61,7 +61,6 @@ private:
     juce::SharedResourcePointer<NqCLAF_ModFlatKnob> knobStyle;
     juce::SharedResourcePointer<SharedIntResource> sharedInt;
     FloatUnitPanel& owner;
-    const int unitIndex, modulatorIndex;
 
 public:
     LFO_WaveformButton waveformSelector;

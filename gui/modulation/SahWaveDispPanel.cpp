@@ -14,8 +14,8 @@ constexpr float wrapPosition = 2.0f;
 constexpr float smallestOutput = 1e-8f;
 } // namespace
 
-SahWaveDispPanel::SahWaveDispPanel (LfoPanel& ownerPanel, LfoData* data, int unit, int modulator)
-    : backgroundColour (palette->role (backgroundRole, 0)), owner (ownerPanel), unitIndex (unit),
+SahWaveDispPanel::SahWaveDispPanel (LfoData* data, int unit, int modulator)
+    : backgroundColour (palette->role (backgroundRole, 0)), unitIndex (unit),
       modulatorIndex (modulator), lfoData (data)
 {
     addAndMakeVisible (background);

@@ -3,7 +3,6 @@
 #include "gui/foundation/NqGuiBase.h"
 
 class LfoData;
-class LfoPanel;
 
 // The sample-and-hold engine's display: a trace of the held value that, once the modulator's
 // output first changes, moves 1/128 of the width per tick and starts anew at the left edge. Runs
@@ -15,7 +14,7 @@ public:
     static constexpr int traceIntervalMs = 55, checkIntervalMs = 1000;
     static constexpr float step = 0.0078125f;
 
-    SahWaveDispPanel (LfoPanel& owner, LfoData* data, int unitIndex, int modulatorIndex);
+    SahWaveDispPanel (LfoData* data, int unitIndex, int modulatorIndex);
     ~SahWaveDispPanel() override;
 
     void setDisplayColour (juce::Colour colour) { displayColour = colour; }
@@ -41,7 +40,6 @@ private:
     juce::Path trace, backgroundPath;
     juce::Rectangle<float> centreLine;
     juce::Colour displayColour { 0xffffffff }, backgroundColour;
-    LfoPanel& owner;
     float lastOutput = 0.0f;
     const int unitIndex, modulatorIndex;
     bool moving = false, restart = false, cachedBipolar = false, showing = false;

@@ -46,8 +46,9 @@ private:
     juce::SharedResourcePointer<GuiPalette> palette;
     int unitKind = 0, unitIndex = 0, targetNumber = 1;
     juce::String label;
-    juce::Colour background;
+    // Before the background, which is made from it.
     int colourIndex = 0;
+    juce::Colour background;
     juce::Identifier rangeKey { "none" };
     juce::ValueTree tree;
 

@@ -30,8 +30,9 @@ private:
     juce::SharedResourcePointer<NqCLAF_DiceLockButton> diceStyle;
     juce::SharedResourcePointer<GuiPalette> palette;
     juce::ValueTree tree;
-    juce::Colour background;
+    // Before the background, which is made from it.
     int colourIndex = 0;
+    juce::Colour background;
     const int unitKind, unitIndex;
 
     void setUpAllDice();

@@ -53,8 +53,9 @@ private:
     juce::SharedResourcePointer<NameTables> nameTables;
     juce::SharedResourcePointer<GuiPalette> palette;
     const int unitKind, unitIndex;
-    juce::Colour background;
+    // Before the background, which is made from it.
     int colourIndex = 0;
+    juce::Colour background;
     const juce::Identifier targetKey;
     juce::ValueTree tree;
     juce::Rectangle<int> arrowBlockArea;
