@@ -1,9 +1,9 @@
 // The editor window: size from the stored scale, limits 10 ms later, what closing stores, the
 // shared look-and-feel across instances, messages between processor and editor.
 #include "gui/editor/NqMessageWindow.h"
+#include "RenderHarness.h"
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
-#include "support/OffscreenWindow.h"
 #include "support/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ TEST_F (EditorWindow, OnlyCommand1000RefreshesAndOnlyAShowingViewportTakesFocus)
     session.editor->handleCommandMessage (NqMarlov3AudioProcessorEditor::stateLoadedCommand);
     EXPECT_FALSE (viewport.hasKeyboardFocus (true));  // not on screen yet
 
-    OffscreenWindow window (*session.editor);
+    nqrender::ShownOffscreen window (*session.editor, true);
     ASSERT_TRUE (viewport.isShowing());
     session.editor->handleCommandMessage (999);
     EXPECT_FALSE (viewport.hasKeyboardFocus (true));

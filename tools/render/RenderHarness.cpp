@@ -159,11 +159,12 @@ juce::MouseEvent mouseEventOn (juce::Component& component, juce::ModifierKeys mo
 
 namespace
 {
-// A window that is nowhere: it keeps its bounds and answers as a shown, focused-less window.
+// A window that is nowhere: it keeps its bounds and answers as a shown window.
 class NowherePeer : public juce::ComponentPeer
 {
 public:
-    NowherePeer (juce::Component& owner, int windowStyle) : juce::ComponentPeer (owner, windowStyle) {}
+    NowherePeer (juce::Component& owner, int windowStyle, bool holdsKeyboardFocus)
+        : juce::ComponentPeer (owner, windowStyle), focused (holdsKeyboardFocus) {}
 
     void* getNativeHandle() const override { return nullptr; }
     void setVisible (bool) override {}
@@ -183,7 +184,7 @@ public:
     bool setAlwaysOnTop (bool) override { return false; }
     void toFront (bool) override {}
     void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return false; }
+    bool isFocused() const override { return focused; }
     void grabFocus() override {}
     void repaint (const juce::Rectangle<int>&) override {}
     void performAnyPendingRepaintsNow() override {}
@@ -193,10 +194,11 @@ public:
 
 private:
     juce::Rectangle<int> bounds;
+    const bool focused;
 };
 } // namespace
 
-ShownOffscreen::ShownOffscreen (juce::Component& content)
+ShownOffscreen::ShownOffscreen (juce::Component& content, bool holdsKeyboardFocus) : holdsFocus (holdsKeyboardFocus)
 {
     setBounds (content.getBounds().withZeroOrigin());
     addAndMakeVisible (content);
@@ -212,6 +214,6 @@ ShownOffscreen::~ShownOffscreen()
 
 juce::ComponentPeer* ShownOffscreen::createNewPeer (int windowStyle, void*)
 {
-    return new NowherePeer (*this, windowStyle);
+    return new NowherePeer (*this, windowStyle, holdsFocus);
 }
 } // namespace nqrender

@@ -69,13 +69,17 @@ constexpr ButtonLook allButtonLooks[] = { ButtonLook::normal, ButtonLook::hover,
 // A top-level holder that counts as on the screen (Component::isShowing) with no display: parts
 // that draw only while showing (the modulator displays) draw inside it. It puts itself on the
 // desktop through a window of its own that shows nothing anywhere; render its child as usual.
+// A window that holds the keyboard focus lets its parts take the focus, as in a host's window.
 class ShownOffscreen : public juce::Component
 {
 public:
-    explicit ShownOffscreen (juce::Component& content);
+    explicit ShownOffscreen (juce::Component& content, bool holdsKeyboardFocus = false);
     ~ShownOffscreen() override;
 
     juce::ComponentPeer* createNewPeer (int styleFlags, void* nativeWindow) override;
+
+private:
+    const bool holdsFocus;
 };
 
 // Labelled images in a grid, for a person to look at.
