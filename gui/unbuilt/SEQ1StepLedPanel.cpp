@@ -88,18 +88,16 @@ void SEQ1StepLedPanel::resized()
     const float ledWidth = (float) (columns.width - 2 * inset);
     const float height = (float) seq1layout::nonNegative (getHeight() - 2);
 
-    ledRectangles.clear();
-
-    for (int i = 0; i < numLeds; ++i)
-        ledRectangles.addWithoutMerging ({ (float) (columns.firstX + i * columns.width + inset), 1.0f, ledWidth, height });
-
     const int whole = nq::scaledSize (getHeight() - 2, 0.2f);
     const float vertical = whole == 0 ? 0.5f : (float) juce::jmin (whole, 10);
+    ledRectangles.clear();
     allLeds.clear();
 
+    // An LED of no width is left out of the list (so a panel too narrow for them lights none).
     for (int i = 0; i < numLeds; ++i)
     {
-        const auto r = ledRectangles.getRectangle (i);
+        const juce::Rectangle<float> r ((float) (columns.firstX + i * columns.width + inset), 1.0f, ledWidth, height);
+        ledRectangles.addWithoutMerging (r);
         stepPaths[(size_t) i].clear();
         stepPaths[(size_t) i].addRoundedRectangle (r.getX() + 1.0f, r.getY() + vertical, juce::jmax (0.0f, r.getWidth() - 2.0f),
                                                    juce::jmax (0.0f, r.getHeight() - 2.0f * vertical), 1.0f);
