@@ -97,8 +97,12 @@ void NqMARLOv3_SEQ1CtrlPanel::setUpBoxes()
         box.setName (boxSettings[i].caption);
         box.setRange (boxSettings[i].minimum, boxSettings[i].maximum, 1.0);
         box.setValue (boxSettings[i].initial, juce::dontSendNotification);
+        box.getProperties().set ("maxval", boxSettings[i].maximum);
+        box.getProperties().set ("bipolar", boxSettings[i].minimum < 0.0 ? 1 : 0);
         box.textFromValueFunction = decimalIntegerText;
         box.updateText();
+        // The rows here are tall: slots as wide as the pitch panel's would leave no box.
+        boxes[(size_t) i].knobWidthFactor = 0.7f;
     }
 }
 
