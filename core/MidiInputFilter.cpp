@@ -62,8 +62,8 @@ void NqMarlov3AudioProcessor::handleNoteMessage (const juce::uint8* data, int nu
     if (! soundingNoteOn)
         return;
 
-    const bool capturing = chordCaptureSlot >= chordCaptureSlotRange.first
-                        && chordCaptureSlot < chordCaptureSlotRange.second;
+    const int slot = chordCaptureSlot.load();
+    const bool capturing = slot >= chordCaptureSlotRange.first && slot < chordCaptureSlotRange.second;
 
     if (! capturing)
     {

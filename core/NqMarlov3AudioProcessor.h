@@ -131,7 +131,9 @@ public:
     int preparedBlockSize = 0;
     bool rePrepareRequested = false;
     std::pair<int, int> chordCaptureSlotRange { 0, 12 };
-    int chordCaptureSlot = -1;
+    // The custom chord slot whose notes MIDI input captures; off outside the range. Written by the
+    // editor, read by the audio thread.
+    std::atomic<int> chordCaptureSlot { -1 };
 
 private:
     std::unique_ptr<MainEngine> engine;

@@ -19,22 +19,6 @@ juce::File legalFile (const juce::File& file)
 {
     return file == juce::File() ? file : fileAt (juce::File::createLegalPathName (file.getFullPathName()));
 }
-
-// An element name the reader accepts: characters XML names cannot hold become "_", and a name that
-// cannot start one gets a leading "_".
-juce::String xmlTagFor (const juce::String& presetName)
-{
-    juce::String tag;
-
-    for (auto c : presetName)
-        tag += (juce::CharacterFunctions::isLetterOrDigit (c) || c == '_' || c == '-' || c == '.') ? juce::String::charToString (c)
-                                                                                                    : juce::String ("_");
-
-    if (tag.isEmpty() || ! (juce::CharacterFunctions::isLetter (tag[0]) || tag[0] == '_'))
-        tag = "_" + tag;
-
-    return tag;
-}
 } // namespace
 
 EffectUnitPanelBae::EffectUnitPanelBae()
@@ -46,6 +30,22 @@ EffectUnitPanelBae::EffectUnitPanelBae()
 EffectUnitPanelBae::~EffectUnitPanelBae()
 {
     presetChooser.reset();
+}
+
+// A valid name is kept, so the files of such names stay as they were; in any other, characters
+// that XML names cannot hold become "_", with a leading "_" where the first one cannot start it.
+juce::String EffectUnitPanelBae::xmlTagFor (const juce::String& presetName)
+{
+    if (juce::XmlElement::isValidXmlName (presetName))
+        return presetName;
+
+    juce::String tag;
+
+    for (auto c : presetName)
+        tag += juce::XmlElement::isValidXmlName ("_" + juce::String::charToString (c)) ? juce::String::charToString (c)
+                                                                                     : juce::String ("_");
+
+    return juce::XmlElement::isValidXmlName (tag) ? tag : "_" + tag;
 }
 
 juce::XmlElement EffectUnitPanelBae::createPresetXml (juce::String presetName)

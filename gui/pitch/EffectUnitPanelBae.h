@@ -33,6 +33,9 @@ public:
     virtual void saveTargetUnavailable() {}
     virtual void presetFolderUnavailable() {}
 
+    // An element name for a preset document that XML readers accept.
+    static juce::String xmlTagFor (const juce::String& presetName);
+
     // 0 overwrites the current preset, 1 saves as a new one.
     void performSaveCommand (int choice) override;
 

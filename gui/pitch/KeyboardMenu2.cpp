@@ -32,7 +32,7 @@ void KeyboardMenu2::showPopup()
         return;
 
     const auto popupAccent = nq::lightenChannels (accentColour, accentLightening);
-    auto popup = std::make_unique<KeyboardMenu_PopupWndw2> (*this, getSelectedItemIndex(), popupAccent);
+    auto popup = std::make_unique<KeyboardMenu_PopupWndw2> (*this, selectedNote(), popupAccent);
     popup->setSize (nq::scaledSize (editor->getWidth(), 0.17f), nq::scaledSize (editor->getHeight(), 0.30f));
 
     auto& box = juce::CallOutBox::launchAsynchronously (std::move (popup), editor->getLocalArea (this, getLocalBounds()), editor);
@@ -42,6 +42,12 @@ void KeyboardMenu2::showPopup()
     popupBox = &box;
 
     startTimer (reopenDelayMs);
+}
+
+int KeyboardMenu2::selectedNote() const
+{
+    const int note = getSelectedId() - firstNoteId;
+    return getSelectedId() > 0 && note >= 0 ? note : -1;
 }
 
 void KeyboardMenu2::timerCallback()

@@ -12,15 +12,15 @@ constexpr int highestNote = 127;
 constexpr int octaveOfNoSelection = 5;
 } // namespace
 
-KeyboardMenu_PopupWndw2::KeyboardMenu_PopupWndw2 (KeyboardMenu2& ownerBox, int openedIndex, juce::Colour accent)
+KeyboardMenu_PopupWndw2::KeyboardMenu_PopupWndw2 (KeyboardMenu2& ownerBox, int openedNote, juce::Colour accent)
     : keyPanel (accent), octaveSelector (accent), owner (&ownerBox)
 {
     addAndMakeVisible (keyPanel);
-    keyPanel.selectPitchClass (openedIndex, false);
+    keyPanel.selectPitchClass (openedNote, false);
 
     addAndMakeVisible (octaveSelector);
     octaveSelector.applyOnColour();
-    octaveSelector.setOctave (openedIndex >= 0 ? (float) (openedIndex / notesPerOctave) : (float) octaveOfNoSelection);
+    octaveSelector.setOctave (openedNote >= 0 ? (float) (openedNote / notesPerOctave) : (float) octaveOfNoSelection);
 
     setupShiftButton (0, "-12", "Shift all chord notes -12 semitones", [this] { shiftOctave (false); });
     setupShiftButton (1, "-1", "Shift all chord notes -1 semitone", [this] { stepNote (false); });
@@ -89,7 +89,8 @@ void KeyboardMenu_PopupWndw2::applyNoteToComboBox()
 
     const int pc = keyPanel.getSelectedPitchClass();
     const int note = juce::jlimit (0, highestNote, pc < 0 ? 0 : pc + notesPerOctave * octaveSelector.getCurrentOctave());
-    const int id = owner->indexOfItemId (note + 1) >= 0 ? note + 1 : 0;
+    const int noteId = note + owner->firstNoteId;
+    const int id = owner->indexOfItemId (noteId) >= 0 ? noteId : 0;
     owner->setSelectedId (id, juce::sendNotificationAsync);
 }
 

@@ -18,8 +18,8 @@ class KeyboardMenu_PopupWndw2 : public NqGuiBase
 public:
     static constexpr int numShiftSlots = 5;
 
-    // openedIndex: the box's selected item index (-1 for none), lit when the popup opens.
-    KeyboardMenu_PopupWndw2 (KeyboardMenu2& owner, int openedIndex, juce::Colour accent);
+    // openedNote: the box's selected note (-1 for none), lit when the popup opens.
+    KeyboardMenu_PopupWndw2 (KeyboardMenu2& owner, int openedNote, juce::Colour accent);
     ~KeyboardMenu_PopupWndw2() override;
 
     // A semitone up or down, into the next or previous octave past B or C.

@@ -6,6 +6,7 @@
 #include "gui/unbuilt/NqMARLOv3_CenterCcSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterOctTpSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterParamSeqPanel.h"
+#include "gui/unbuilt/SEQ1ChordModeEditPanel.h"
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
 
@@ -408,6 +409,7 @@ TEST (UnbuiltPanelsInTheEditor, TheOpenEditorHoldsNoneAndTheStateChunkIsUnchange
     {
         int found = dynamic_cast<CenterUnbuiltUnitPanel*> (&c) != nullptr || dynamic_cast<CenterCcRack_StepUnit*> (&c) != nullptr || dynamic_cast<OtherKindStepUnit*> (&c) != nullptr
                     || dynamic_cast<CenterSeqCtrlPanelBase*> (&c) != nullptr;
+        found += dynamic_cast<ChordModePanelBase*> (&c) != nullptr || dynamic_cast<SEQ1ChordModeEditPanel*> (&c) != nullptr;
 
         for (auto* child : c.getChildren())
             found += countUnbuilt (*child);

@@ -1,0 +1,8 @@
+#include "gui/unbuilt/KeyboardMenu.h"
+
+#include "gui/unbuilt/ChordNoteItems.h"
+
+KeyboardMenu::KeyboardMenu()
+{
+    firstNoteId = chordnotes::firstNoteId;
+}
