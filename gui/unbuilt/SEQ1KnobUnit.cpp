@@ -121,6 +121,8 @@ void SEQ1KnobUnit::showNoteName()
 void SEQ1KnobUnit::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
+    chordPanel.colourIndex = colourIndex;
+    chordPanel.refreshColours();
     noteLabel.setColour (juce::Label::backgroundColourId, juce::Colour (0xff202020));
     noteLabel.setColour (juce::Label::textColourId, juce::Colour (0xffcccccc));
 

@@ -4,13 +4,15 @@
 #include "gui/styles/IconButtonStyles.h"
 #include "gui/styles/LabelStyles.h"
 #include "gui/styles/NqModulatableKnob.h"
+#include "gui/unbuilt/SEQ1ChordModePanel.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 
 // One SEQ1 step's pitch: an absolute knob 0..12 named by the note label below it, with the step
-// lock beside the label, or, in relative mode, a relative bar over the whole height.
+// lock beside the label, or, in relative mode, a relative bar over the whole height. It also
+// holds a chord panel that it never shows.
 class SEQ1KnobUnit : public NqGuiBase
 {
 public:
@@ -40,6 +42,8 @@ private:
 public:
     NqModulatableKnob absoluteKnob;
     NqModulatableKnob relativeKnob;
+    // Built with the unit, never shown: nothing in this edition makes it a child.
+    SEQ1ChordModePanel chordPanel;
     juce::Label noteLabel;
     juce::TextButton stepLock { "lock" };
 

@@ -184,8 +184,9 @@ TEST (Seq1KnobUnit, NoteLabelNamesAbsoluteValuesZeroToTwelveAndKeepsItsTextOther
         const char* shown;
     };
 
-    // Built with the value 0.
+    // Built with the value 0, and with a chord panel it never shows.
     EXPECT_EQ (unit.noteLabel.getText(), "C");
+    EXPECT_EQ (unit.chordPanel.getParentComponent(), nullptr);
 
     for (const auto c : { Case { 0.0, "C" }, Case { 1.0, "C#" }, Case { 11.0, "B" }, Case { 12.0, "C" }, Case { 13.0, "C" },
                           Case { 7.0, "G" }, Case { -1.0, "G" }, Case { 30.0, "G" } })
