@@ -11,17 +11,11 @@ BottomWndwButton::BottomWndwButton()
     refreshColours();
 }
 
-void BottomWndwButton::attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
-{
-    row.attachToParameter (state, parameterId);
-}
-
 void BottomWndwButton::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
 
-    for (int i = 0; i < row.size(); ++i)
-        seq1colours::applySelectorButton (row.button (i), *palette, colourIndex);
+    seq1colours::applySelectorButtons (row, *palette, colourIndex);
 
     repaint();
 }

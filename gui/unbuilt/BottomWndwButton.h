@@ -14,7 +14,6 @@ public:
 
     BottomWndwButton();
 
-    void attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
     void refreshColours() override;
     void layoutChildren() override;
     void paint (juce::Graphics& g) override;

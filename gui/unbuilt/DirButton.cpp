@@ -35,20 +35,13 @@ DirButton::DirButton() : row (*this, directionCaptions(), 0, buttonStyle.get())
     refreshColours();
 }
 
-void DirButton::attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
-{
-    row.attachToParameter (state, parameterId);
-}
-
 void DirButton::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
 
-    for (int i = 0; i < row.size(); ++i)
-        seq1colours::applySelectorButton (row.button (i), *palette, colourIndex);
+    seq1colours::applySelectorButtons (row, *palette, colourIndex);
 
-    modKnobs.setKnobColour (palette->role (1, colourIndex));
-    modKnobs.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnobs, *palette, colourIndex);
     repaint();
 }
 

@@ -14,7 +14,6 @@ public:
 
     DirButton();
 
-    void attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
     void refreshColours() override;
     void paint (juce::Graphics& g) override;
     void resized() override;

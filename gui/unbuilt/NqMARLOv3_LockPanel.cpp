@@ -3,6 +3,7 @@
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/pitch/WidgetBindings.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 
 namespace
 {
@@ -42,10 +43,8 @@ void NqMARLOv3_LockPanel::refreshColours()
     {
         nq::writeColourProperty (toggle, "focuscolor", palette->role (23, colourIndex));
         nq::writeColourProperty (toggle, "outlinecolor", palette->role (23, colourIndex));
-        toggle.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-        toggle.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-        toggle.setColour (juce::TextButton::textColourOffId, palette->role (28, colourIndex));
-        toggle.setColour (juce::TextButton::textColourOnId, palette->role (21, colourIndex));
+        seq1colours::applyToggleColours (toggle, palette->role (4, colourIndex), palette->role (1, colourIndex),
+                                         palette->role (28, colourIndex), palette->role (21, colourIndex));
     }
 
     repaint();

@@ -6,6 +6,7 @@
 #include "gui/pitch/NoteOctaveNaming.h"
 #include "gui/unbuilt/NqMARLOv3_SEQ1Panel.h"
 #include "gui/unbuilt/OptionalAttachment.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Keys.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 
@@ -111,7 +112,7 @@ void NqMARLOv3_SEQ1CtrlPanel::attachHostParameters (juce::AudioProcessorValueTre
     attachWhenPresent (powerAttachment, state, seq1::unitParameterId ("pwr"), powerButton);
     attachWhenPresent (relModeAttachment, state, seq1::unitParameterId ("relmode"), relModeButton);
     attachWhenPresent (baseNoteAttachment, state, seq1::unitParameterId ("relbasenote"), baseNoteMenu);
-    direction.attachToParameter (state, seq1::unitParameterId ("dir"));
+    direction.row.attachToParameter (state, seq1::unitParameterId ("dir"));
     clock.attachHostParameters (state);
     reset.attachHostParameter (state);
     channel.attachChannelParameter (state, seq1::unitParameterId ("ch"));
@@ -167,17 +168,13 @@ void NqMARLOv3_SEQ1CtrlPanel::refreshColours()
 
     nq::writeColourProperty (powerButton, "bgcolor", palette->role (1, colourIndex));
     powerButton.getProperties().set ("outlinecolor", "ff101010");
-    powerButton.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    powerButton.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-    powerButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff202020));
-    powerButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    seq1colours::applyToggleColours (powerButton, palette->role (4, colourIndex), palette->role (1, colourIndex),
+                                     juce::Colour (0xff202020), juce::Colour (0xff202020));
 
     nq::writeColourProperty (relModeButton, "bgcolor", palette->role (1, colourIndex));
     relModeButton.getProperties().set ("outlinecolor", "ff101010");
-    relModeButton.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    relModeButton.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-    relModeButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff080808));
-    relModeButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff151515));
+    seq1colours::applyToggleColours (relModeButton, palette->role (4, colourIndex), palette->role (1, colourIndex),
+                                     juce::Colour (0xff080808), juce::Colour (0xff151515));
 
     nq::writeColourProperty (baseNoteCaption, "bgcolor", palette->role (1, colourIndex));
     baseNoteCaption.setColour (juce::Label::backgroundColourId, palette->role (1, colourIndex));
@@ -187,8 +184,7 @@ void NqMARLOv3_SEQ1CtrlPanel::refreshColours()
     baseNoteMenu.setColour (juce::ComboBox::outlineColourId, palette->role (14, colourIndex));
     baseNoteMenu.setColour (juce::ComboBox::textColourId, palette->role (15, colourIndex));
 
-    baseNoteKnobs.setKnobColour (palette->role (1, colourIndex));
-    baseNoteKnobs.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (baseNoteKnobs, *palette, colourIndex);
 
     refreshSeparator();
     repaint();

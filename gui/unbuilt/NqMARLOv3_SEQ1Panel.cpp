@@ -3,6 +3,7 @@
 #include "core/SafeConvert.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 
 NqMARLOv3_SEQ1Panel::NqMARLOv3_SEQ1Panel (juce::ValueTree guiState)
@@ -48,7 +49,8 @@ void NqMARLOv3_SEQ1Panel::applyPowerState()
 {
     const bool enabled = controlPanel.powerButton.getToggleState();
 
-    for (juce::Component* part : std::initializer_list<juce::Component*> { &page1, &page2, &pageButton, &lockPanel, &snapshotColumn })
+    for (juce::Component* part :
+         std::initializer_list<juce::Component*> { &page1, &page2, &pageButton, &lockPanel, &snapshotColumn })
         part->setEnabled (enabled);
 }
 
@@ -96,10 +98,8 @@ void NqMARLOv3_SEQ1Panel::refreshColours()
 
     nq::writeColourProperty (pageButton, "bgcolor", palette->role (1, colourIndex));
     nq::writeColourProperty (pageButton, "outlinecolor", palette->role (23, colourIndex));
-    pageButton.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    pageButton.setColour (juce::TextButton::buttonColourId, palette->role (18, colourIndex));
-    pageButton.setColour (juce::TextButton::textColourOffId, palette->role (27, colourIndex));
-    pageButton.setColour (juce::TextButton::textColourOnId, palette->role (21, colourIndex));
+    seq1colours::applyToggleColours (pageButton, palette->role (4, colourIndex), palette->role (18, colourIndex),
+                                     palette->role (27, colourIndex), palette->role (21, colourIndex));
 
     rebuildSeparators();
     repaint();
@@ -139,7 +139,8 @@ void NqMARLOv3_SEQ1Panel::resized()
     separatorPath.addRectangle (separatorX, (float) (d - 2), juce::jmax (0.0f, (float) w - separatorX), 0.6f);
 
     pageButton.setBounds (x0 + 2, d + 2, nonNegative (p - 4), nonNegative (h - d - 4));
-    pages.setBounds (x0 + 1, 1, nonNegative (p - 2), nonNegative (d - juce::jmin (d, juce::jlimit (2, 8, nq::scaledSize (d, 0.01f))) - 2));
+    const int tabsGap = juce::jmin (d, juce::jlimit (2, 8, nq::scaledSize (d, 0.01f)));
+    pages.setBounds (x0 + 1, 1, nonNegative (p - 2), nonNegative (d - tabsGap - 2));
 
     rebuildSeparators();
 }

@@ -27,17 +27,11 @@ OctButton::OctButton() : row (*this, { "-2", "-1", "0", "+1", "+2" }, 0, buttonS
     refreshColours();
 }
 
-void OctButton::attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
-{
-    row.attachToParameter (state, parameterId);
-}
-
 void OctButton::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
 
-    for (int i = 0; i < row.size(); ++i)
-        seq1colours::applySelectorButton (row.button (i), *palette, colourIndex);
+    seq1colours::applySelectorButtons (row, *palette, colourIndex);
 
     repaint();
 }

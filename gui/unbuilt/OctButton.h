@@ -13,7 +13,6 @@ public:
 
     OctButton();
 
-    void attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
     void refreshColours() override;
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -3,14 +3,14 @@
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/unbuilt/OptionalAttachment.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Keys.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 
 SEQ1ButtonUnit::SEQ1ButtonUnit()
 {
     addAndMakeVisible (modKnob);
-    modKnob.setKnobColour (palette->role (1, colourIndex));
-    modKnob.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnob, *palette, colourIndex);
 
     addAndMakeVisible (toggle);
     toggle.setLookAndFeel (&buttonStyle.get());
@@ -29,10 +29,8 @@ void SEQ1ButtonUnit::colourToggle (juce::Colour textOn)
 {
     nq::writeColourProperty (toggle, "bgcolor", palette->role (1, colourIndex));
     nq::writeColourProperty (toggle, "outlinecolor", palette->role (23, colourIndex));
-    toggle.setColour (juce::TextButton::buttonOnColourId, palette->role (19, colourIndex));
-    toggle.setColour (juce::TextButton::buttonColourId, palette->role (18, colourIndex));
-    toggle.setColour (juce::TextButton::textColourOffId, palette->role (22, colourIndex));
-    toggle.setColour (juce::TextButton::textColourOnId, textOn);
+    seq1colours::applyToggleColours (toggle, palette->role (19, colourIndex), palette->role (18, colourIndex),
+                                     palette->role (22, colourIndex), textOn);
 }
 
 void SEQ1ButtonUnit::attachHostParameter (juce::AudioProcessorValueTreeState& state, const char* field)
@@ -43,8 +41,7 @@ void SEQ1ButtonUnit::attachHostParameter (juce::AudioProcessorValueTreeState& st
 void SEQ1ButtonUnit::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
-    modKnob.setKnobColour (palette->role (1, colourIndex));
-    modKnob.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnob, *palette, colourIndex);
     colourToggle (juce::Colour (0xff303030));
     repaint();
 }

@@ -4,14 +4,32 @@
 
 namespace seq1colours
 {
+void applyToggleColours (juce::Button& button, juce::Colour on, juce::Colour off, juce::Colour textOff, juce::Colour textOn)
+{
+    button.setColour (juce::TextButton::buttonOnColourId, on);
+    button.setColour (juce::TextButton::buttonColourId, off);
+    button.setColour (juce::TextButton::textColourOffId, textOff);
+    button.setColour (juce::TextButton::textColourOnId, textOn);
+}
+
 void applySelectorButton (juce::Button& button, const GuiPalette& palette, int colourIndex)
 {
     nq::writeColourProperty (button, "bgcolor", palette.role (1, colourIndex));
     nq::writeColourProperty (button, "outlinecolor", palette.role (23, colourIndex));
-    button.setColour (juce::TextButton::buttonOnColourId, palette.role (19, colourIndex));
-    button.setColour (juce::TextButton::buttonColourId, palette.role (18, colourIndex));
-    button.setColour (juce::TextButton::textColourOffId, palette.role (20, colourIndex));
-    button.setColour (juce::TextButton::textColourOnId, palette.role (21, colourIndex));
+    applyToggleColours (button, palette.role (19, colourIndex), palette.role (18, colourIndex),
+                        palette.role (20, colourIndex), palette.role (21, colourIndex));
+}
+
+void applySelectorButtons (RadioButtonRow& row, const GuiPalette& palette, int colourIndex)
+{
+    for (int i = 0; i < row.size(); ++i)
+        applySelectorButton (row.button (i), palette, colourIndex);
+}
+
+void applyModKnobs (NqPairOfModKnobs& knobs, const GuiPalette& palette, int colourIndex)
+{
+    knobs.setKnobColour (palette.role (1, colourIndex));
+    knobs.setOutlineColour (palette.role (17, colourIndex));
 }
 
 void applyControlBox (juce::Slider& box, const GuiPalette& palette, int colourIndex)

@@ -3,6 +3,7 @@
 #include "core/TreeValues.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 #include "state/TreeEditLock.h"
 
@@ -67,10 +68,8 @@ void SEQ1CtrlPanel_BottomMain::refreshColours()
 
     nq::writeColourProperty (tabToggle, "bgcolor", palette->role (1, colourIndex));
     tabToggle.getProperties().set ("outlinecolor", "505050");
-    tabToggle.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    tabToggle.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff202020));
-    tabToggle.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff050505));
-    tabToggle.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    seq1colours::applyToggleColours (tabToggle, palette->role (4, colourIndex), juce::Colour (0xff202020),
+                                     juce::Colour (0xff050505), juce::Colour (0xff202020));
     repaint();
 }
 

@@ -88,13 +88,10 @@ void SEQ1CtrlPanel_ClockPanel::refreshColours()
     nq::writeColourProperty (syncToggle, "bgcolor", palette->role (18, colourIndex));
     nq::writeColourProperty (syncToggle, "outlinecolor", palette->role (23, colourIndex));
     syncToggle.getProperties().set ("focuscolor", "ffa0a0a0");
-    syncToggle.setColour (juce::TextButton::buttonOnColourId, palette->role (19, colourIndex));
-    syncToggle.setColour (juce::TextButton::buttonColourId, palette->role (18, colourIndex));
-    syncToggle.setColour (juce::TextButton::textColourOnId, palette->role (21, colourIndex));
-    syncToggle.setColour (juce::TextButton::textColourOffId, palette->role (20, colourIndex));
+    seq1colours::applyToggleColours (syncToggle, palette->role (19, colourIndex), palette->role (18, colourIndex),
+                                     palette->role (20, colourIndex), palette->role (21, colourIndex));
 
-    modKnobs.setKnobColour (palette->role (1, colourIndex));
-    modKnobs.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnobs, *palette, colourIndex);
     repaint();
 }
 

@@ -6,6 +6,7 @@
 #include "gui/foundation/ColourShading.h"
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Keys.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 #include "state/TreeEditLock.h"
@@ -44,10 +45,7 @@ void SEQ1CtrlPanel_DiceUnit::setUpDice()
     dice.setName ("dice");
     dice.setLookAndFeel (&diceStyle.get());
     dice.getProperties().set ("fontsize", 1.0);
-    dice.setColour (juce::TextButton::buttonOnColourId, diceLit);
-    dice.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-    dice.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff505050));
-    dice.setColour (juce::TextButton::textColourOnId, diceLit);
+    seq1colours::applyToggleColours (dice, diceLit, palette->role (1, colourIndex), juce::Colour (0xff505050), diceLit);
 }
 
 void SEQ1CtrlPanel_DiceUnit::setUpRangeKnob()
@@ -80,10 +78,8 @@ void SEQ1CtrlPanel_DiceUnit::setUpLock()
     lock.setClickingTogglesState (true);
     lock.getProperties().set ("outlinecolor", "3f3f3f");
     lock.getProperties().set ("focuscolor", "3f3f3f");
-    lock.setColour (juce::TextButton::buttonOnColourId, palette->role (36, colourIndex));
-    lock.setColour (juce::TextButton::buttonColourId, palette->role (2, colourIndex));
-    lock.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff606060));
-    lock.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    seq1colours::applyToggleColours (lock, palette->role (36, colourIndex), palette->role (2, colourIndex),
+                                     juce::Colour (0xff606060), juce::Colour (0xff202020));
     lock.getProperties().set ("reducefactor", 0.11);
     lock.onClick = [this] { lockChanged(); };
 }
@@ -149,15 +145,11 @@ void SEQ1CtrlPanel_DiceUnit::refreshColours()
 
     nq::writeColourProperty (dice, "bgcolor", palette->role (1, colourIndex));
     nq::writeColourProperty (dice, "focuscolor", palette->role (4, colourIndex));
-    dice.setColour (juce::TextButton::buttonOnColourId, palette->role (1, colourIndex));
-    dice.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-    dice.setColour (juce::TextButton::textColourOffId, palette->role (28, colourIndex));
-    dice.setColour (juce::TextButton::textColourOnId, palette->role (1, colourIndex));
+    seq1colours::applyToggleColours (dice, palette->role (1, colourIndex), palette->role (1, colourIndex),
+                                     palette->role (28, colourIndex), palette->role (1, colourIndex));
 
-    lock.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    lock.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-    lock.setColour (juce::TextButton::textColourOffId, palette->role (28, colourIndex));
-    lock.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    seq1colours::applyToggleColours (lock, palette->role (4, colourIndex), palette->role (1, colourIndex),
+                                     palette->role (28, colourIndex), juce::Colour (0xff202020));
 
     rangeKnob.setColour (juce::Slider::backgroundColourId, palette->role (1, colourIndex));
     rangeKnob.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xff050505));

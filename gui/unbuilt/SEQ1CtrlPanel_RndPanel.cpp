@@ -2,6 +2,7 @@
 
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 
 namespace
@@ -40,10 +41,8 @@ void SEQ1CtrlPanel_RndPanel::refreshColours()
     }
 
     nq::writeColourProperty (allTargets, "textcolor", palette->role (16, colourIndex));
-    allTargets.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xffc0c0c0));
-    allTargets.setColour (juce::TextButton::buttonColourId, palette->role (1, colourIndex));
-    allTargets.setColour (juce::TextButton::textColourOffId, palette->role (28, colourIndex));
-    allTargets.setColour (juce::TextButton::textColourOnId, palette->role (1, colourIndex));
+    seq1colours::applyToggleColours (allTargets, juce::Colour (0xffc0c0c0), palette->role (1, colourIndex),
+                                     palette->role (28, colourIndex), palette->role (1, colourIndex));
     repaint();
 }
 

@@ -5,6 +5,7 @@
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/unbuilt/OptionalAttachment.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Keys.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 
@@ -72,10 +73,8 @@ void SEQ1KnobUnit::setUpStepLock()
     stepLock.setClickingTogglesState (true);
     nq::writeColourProperty (stepLock, "bglayercolor", palette->role (1, colourIndex));
     nq::writeColourProperty (stepLock, "outlinecolor", palette->role (23, colourIndex));
-    stepLock.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    stepLock.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff757575));
-    stepLock.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff454545));
-    stepLock.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    seq1colours::applyToggleColours (stepLock, palette->role (4, colourIndex), juce::Colour (0xff757575),
+                                     juce::Colour (0xff454545), juce::Colour (0xff202020));
     stepLock.getProperties().set ("reducefactor", 0.1);
 }
 
@@ -142,10 +141,8 @@ void SEQ1KnobUnit::refreshColours()
 
     nq::writeColourProperty (stepLock, "bgcolor", palette->role (1, colourIndex));
     nq::writeColourProperty (stepLock, "outlinecolor", palette->role (23, colourIndex));
-    stepLock.setColour (juce::TextButton::buttonOnColourId, palette->role (4, colourIndex));
-    stepLock.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff757575));
-    stepLock.setColour (juce::TextButton::textColourOffId, palette->role (28, colourIndex));
-    stepLock.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff202020));
+    seq1colours::applyToggleColours (stepLock, palette->role (4, colourIndex), juce::Colour (0xff757575),
+                                     palette->role (28, colourIndex), juce::Colour (0xff202020));
     repaint();
 }
 

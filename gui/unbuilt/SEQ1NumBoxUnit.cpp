@@ -10,8 +10,7 @@
 SEQ1NumBoxUnit::SEQ1NumBoxUnit()
 {
     addAndMakeVisible (modKnob);
-    modKnob.setKnobColour (palette->role (1, colourIndex));
-    modKnob.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnob, *palette, colourIndex);
 
     addAndMakeVisible (numberBox);
     numberBox.setLookAndFeel (&boxStyle.get());
@@ -22,7 +21,8 @@ SEQ1NumBoxUnit::SEQ1NumBoxUnit()
     numberBox.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     numberBox.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
     numberBox.setColour (juce::Slider::backgroundColourId, palette->role (1, colourIndex));
-    numberBox.setColour (juce::Slider::textBoxBackgroundColourId, nq::lightenChannels (palette->role (1, colourIndex), 0.952381));
+    numberBox.setColour (juce::Slider::textBoxBackgroundColourId,
+                         nq::lightenChannels (palette->role (1, colourIndex), 0.952381));
     numberBox.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xff282828));
     numberBox.setColour (juce::Slider::trackColourId, palette->role (4, colourIndex).withAlpha ((juce::uint8) 0x33));
     numberBox.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff202020));
@@ -42,8 +42,7 @@ void SEQ1NumBoxUnit::attachHostParameter (juce::AudioProcessorValueTreeState& st
 void SEQ1NumBoxUnit::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
-    modKnob.setKnobColour (palette->role (1, colourIndex));
-    modKnob.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnob, *palette, colourIndex);
     seq1colours::applyControlBox (numberBox, *palette, colourIndex);
     repaint();
 }

@@ -1,6 +1,7 @@
 #include "gui/unbuilt/SEQ1OctUnit.h"
 
 #include "gui/foundation/LayoutMath.h"
+#include "gui/unbuilt/SEQ1Colours.h"
 #include "gui/unbuilt/SEQ1Keys.h"
 #include "gui/unbuilt/SEQ1Layout.h"
 
@@ -8,20 +9,18 @@ SEQ1OctUnit::SEQ1OctUnit()
 {
     addAndMakeVisible (selector);
     addAndMakeVisible (modKnobs);
-    modKnobs.setKnobColour (palette->role (1, colourIndex));
-    modKnobs.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnobs, *palette, colourIndex);
 }
 
 void SEQ1OctUnit::attachHostParameter (juce::AudioProcessorValueTreeState& state, const char* field)
 {
-    selector.attachToParameter (state, seq1::stepParameterId (field, stepIndex));
+    selector.row.attachToParameter (state, seq1::stepParameterId (field, stepIndex));
 }
 
 void SEQ1OctUnit::refreshColours()
 {
     currentColour = palette->role (1, colourIndex);
-    modKnobs.setKnobColour (palette->role (1, colourIndex));
-    modKnobs.setOutlineColour (palette->role (17, colourIndex));
+    seq1colours::applyModKnobs (modKnobs, *palette, colourIndex);
     selector.colourIndex = colourIndex;
     selector.refreshColours();
     repaint();

@@ -99,7 +99,8 @@ void SEQ1StepLedPanel::resized()
         const juce::Rectangle<float> r ((float) (columns.firstX + i * columns.width + inset), 1.0f, ledWidth, height);
         ledRectangles.addWithoutMerging (r);
         stepPaths[(size_t) i].clear();
-        stepPaths[(size_t) i].addRoundedRectangle (r.getX() + 1.0f, r.getY() + vertical, juce::jmax (0.0f, r.getWidth() - 2.0f),
+        stepPaths[(size_t) i].addRoundedRectangle (r.getX() + 1.0f, r.getY() + vertical,
+                                                   juce::jmax (0.0f, r.getWidth() - 2.0f),
                                                    juce::jmax (0.0f, r.getHeight() - 2.0f * vertical), 1.0f);
         allLeds.addPath (stepPaths[(size_t) i]);
     }
