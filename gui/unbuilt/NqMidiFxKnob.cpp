@@ -1,19 +1,10 @@
 #include "gui/unbuilt/NqMidiFxKnob.h"
 
 #include "gui/foundation/LayoutMath.h"
+#include "gui/unbuilt/OptionalAttachment.h"
 
 namespace
 {
-// Leaves the slider unattached when the id names no parameter.
-void attachSlider (std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>& attachment,
-                   juce::AudioProcessorValueTreeState& state, const juce::String& parameterId, juce::Slider& slider)
-{
-    attachment.reset();
-
-    if (state.getParameter (parameterId) != nullptr)
-        attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, slider);
-}
-
 bool isVerticalBar (const juce::Slider& slider)
 {
     const auto style = slider.getSliderStyle();
@@ -39,7 +30,7 @@ NqMidiFxKnob::~NqMidiFxKnob()
 
 void NqMidiFxKnob::attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
 {
-    attachSlider (attachment, state, parameterId, knob);
+    attachWhenPresent (attachment, state, parameterId, knob);
 }
 
 void NqMidiFxKnob::paint (juce::Graphics& g)
@@ -85,7 +76,7 @@ NqMidiFxNumbBox::~NqMidiFxNumbBox()
 
 void NqMidiFxNumbBox::attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
 {
-    attachSlider (attachment, state, parameterId, box);
+    attachWhenPresent (attachment, state, parameterId, box);
 }
 
 void NqMidiFxNumbBox::paint (juce::Graphics& g)

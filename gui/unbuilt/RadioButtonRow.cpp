@@ -1,5 +1,7 @@
 #include "gui/unbuilt/RadioButtonRow.h"
 
+#include "gui/unbuilt/OptionalAttachment.h"
+
 namespace
 {
 std::vector<std::unique_ptr<MappableButton>> makeButtons (int count)
@@ -55,6 +57,15 @@ void RadioButtonRow::layout (juce::Rectangle<int> bounds)
         buttons[(size_t) i]->setBounds (x + i * width, inner.getY(), width, juce::jmax (0, inner.getHeight()));
 }
 
+void RadioButtonRow::placeJoined (int innerWidth, int buttonWidth, int spare, int y, int height)
+{
+    const int width = juce::jmax (0, buttonWidth);
+    const int firstX = 1 + (innerWidth - size() * width - spare) / 2;
+
+    for (int i = 0; i < size(); ++i)
+        buttons[(size_t) i]->setBounds (firstX + i * (width + 1), y, width, juce::jmax (0, height));
+}
+
 void RadioButtonRow::buttonClicked (juce::Button* clicked)
 {
     selection.selectClicked (*clicked);
@@ -67,14 +78,13 @@ void RadioButtonRow::sliderValueChanged (juce::Slider*)
 
 void RadioButtonRow::timerCallback()
 {
-    stopTimer();
+    if (! keepsReselecting)
+        stopTimer();
+
     selection.selectStored();
 }
 
 void RadioButtonRow::attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId)
 {
-    attachment.reset();
-
-    if (state.getParameter (parameterId) != nullptr)
-        attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, valueSlider);
+    attachWhenPresent (attachment, state, parameterId, valueSlider);
 }

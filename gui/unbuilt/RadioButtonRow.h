@@ -23,6 +23,9 @@ public:
     ~RadioButtonRow() override;
 
     void layout (juce::Rectangle<int> bounds);
+    // Joined buttons of one width from x = 1 + (innerWidth - count x buttonWidth - spare) / 2, each
+    // next one buttonWidth + 1 further right.
+    void placeJoined (int innerWidth, int buttonWidth, int spare, int y, int height);
     void attachToParameter (juce::AudioProcessorValueTreeState& state, const juce::String& parameterId);
 
     int getSelected() const noexcept { return selection.getSelected(); }
@@ -30,6 +33,8 @@ public:
     int size() const noexcept { return (int) buttons.size(); }
 
     juce::Slider valueSlider;
+    // Some selectors keep re-reading the slider every 100 ms once a change has started the timer.
+    bool keepsReselecting = false;
 
 private:
     std::vector<std::unique_ptr<MappableButton>> buttons;

@@ -2,6 +2,7 @@
 // the processor's own trees, as a centre area would build them.
 #include "core/UnitIdentifiers.h"
 #include "state/StateTreePaths.h"
+#include "gui/unbuilt/BottomWndwButton.h"
 #include "gui/unbuilt/KeyboardMenu.h"
 #include "gui/unbuilt/KeyboardMenu_PopupWndw.h"
 #include "gui/unbuilt/KeyboardMenu_PopupWndw_KeyPanel.h"
@@ -9,6 +10,7 @@
 #include "gui/unbuilt/NqMARLOv3_CenterCcSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterOctTpSeqPanel.h"
 #include "gui/unbuilt/NqMARLOv3_CenterParamSeqPanel.h"
+#include "gui/unbuilt/NqMARLOv3_SEQ1Panel.h"
 #include "gui/unbuilt/SEQ1ChordModeEditPanel.h"
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
@@ -60,6 +62,22 @@ struct ParamPanelOnProcessor
     const int guiPropertiesBefore;
     NqMARLOv3_CenterParamSeqPanel panel;
 };
+
+// Any class of the SEQ1 panel family.
+template <typename... Classes>
+bool isOneOf (juce::Component& c)
+{
+    return ((dynamic_cast<Classes*> (&c) != nullptr) || ...);
+}
+
+bool isSeq1FamilyPart (juce::Component& c)
+{
+    return isOneOf<NqMARLOv3_SEQ1Panel, NqMARLOv3_LockPanel, SEQ1PanelContent, NqMARLOv3_SEQ1CtrlPanel,
+                   SEQ1CtrlPanel_ClockPanel, SEQ1CtrlPanel_Reset, SEQ1CtrlPanel_BottomMain, DirButton, BottomWndwButton,
+                   SEQ1CtrlPanel_SetAll, SEQ1CtrlPanel_RndPanel, SEQ1CtrlPanel_DiceUnit, SEQ1StepLedPanel,
+                   SEQ1StepNumBoxPanel, SEQ1StepVgpPanel, SEQ1StepButtonPanel, SEQ1StepOctPanel, SEQ1StepKnobPanel,
+                   SEQ1NumBoxUnit, SEQ1ButtonUnit, SEQ1OctUnit, OctButton, SEQ1KnobUnit> (c);
+}
 
 bool allInside (juce::Component& parent, juce::String& failure)
 {
@@ -417,6 +435,7 @@ TEST (UnbuiltPanelsInTheEditor, TheOpenEditorHoldsNoneAndTheStateChunkIsUnchange
                     || dynamic_cast<CenterSeqCtrlPanelBase*> (&c) != nullptr || dynamic_cast<KeyboardMenu*> (&c) != nullptr
                     || dynamic_cast<KeyboardMenu_PopupWndw*> (&c) != nullptr || dynamic_cast<KeyboardMenu_PopupWndw_KeyPanel*> (&c) != nullptr;
         found += dynamic_cast<ChordModePanelBase*> (&c) != nullptr || dynamic_cast<SEQ1ChordModeEditPanel*> (&c) != nullptr;
+        found += isSeq1FamilyPart (c);
 
         for (auto* child : c.getChildren())
             found += countUnbuilt (*child);

@@ -1,0 +1,174 @@
+// The step LEDs of a SEQ1 page (built only by tests and the gallery): the watched value and the
+// polled step counter light the step's LED inside the page window and nothing outside it.
+#include "gui/unbuilt/SEQ1StepLedPanel.h"
+#include "support/EditorTestSupport.h"
+#include "support/GuiTestSupport.h"
+
+#include <atomic>
+#include <limits>
+#include <thread>
+
+namespace
+{
+bool samePath (const juce::Path& a, const juce::Path& b)
+{
+    return a.getBounds() == b.getBounds() && a.isEmpty() == b.isEmpty();
+}
+
+// The highlight the watched value draws: LED (step mod 16)'s whole rectangle.
+juce::Rectangle<float> ledOf (const SEQ1StepLedPanel& panel, int led)
+{
+    return panel.getLedRectangles().getRectangle (led);
+}
+} // namespace
+
+class Seq1StepLeds : public GuiTest
+{
+protected:
+    SEQ1StepLedPanel leds;
+    juce::Value watched;
+
+    Seq1StepLeds()
+    {
+        leds.setPageWindow (16, 32);
+        leds.watchedStep.referTo (watched);
+    }
+
+    void watch (const juce::var& step)
+    {
+        watched = step;
+        pumpMessages (20);
+    }
+};
+
+TEST_F (Seq1StepLeds, WatchedValueLightsTheWholeLedInsideThePageWindowOnly)
+{
+    leds.setBounds (0, 0, 802, 12);
+
+    struct Case
+    {
+        juce::var step;
+        int led;  // -1: nothing lit
+    };
+
+    for (const auto& c : { Case { 16, 0 }, Case { 15, -1 }, Case { 31, 15 }, Case { 32, -1 }, Case { 20, 4 }, Case { -1, -1 },
+                           Case { 1.0e12, -1 }, Case { -1.0e12, -1 }, Case { "abc", -1 }, Case { "nan", -1 } })
+    {
+        watch (c.step);
+        const auto lit = leds.getHighlight();
+
+        if (c.led < 0)
+            EXPECT_TRUE (lit.isEmpty()) << c.step.toString();
+        else
+            EXPECT_EQ (lit.getBounds(), ledOf (leds, c.led)) << c.step.toString();
+    }
+}
+
+TEST_F (Seq1StepLeds, BeforeLayoutTheWatchedValueLightsNothing)
+{
+    watch (16);
+    EXPECT_TRUE (leds.getHighlight().isEmpty());
+}
+
+TEST_F (Seq1StepLeds, PolledCounterLightsTheStepShapeInsideThePageWindowOnly)
+{
+    leds.setBounds (0, 0, 802, 12);
+    std::atomic<int> counter { 0 };
+    leds.setStepCounter (&counter);
+
+    struct Case
+    {
+        int step;
+        int led;
+    };
+
+    for (const auto c : { Case { 16, 0 }, Case { 15, -1 }, Case { 27, 11 }, Case { 40, -1 }, Case { -5, -1 },
+                          Case { std::numeric_limits<int>::max(), -1 }, Case { std::numeric_limits<int>::min(), -1 }, Case { 31, 15 } })
+    {
+        counter = c.step;
+
+        if (c.led < 0)
+        {
+            ASSERT_TRUE (pumpUntil ([&] { return leds.getHighlight().isEmpty(); }, 1000)) << c.step;
+        }
+        else
+        {
+            ASSERT_TRUE (pumpUntil ([&] { return samePath (leds.getHighlight(), leds.getStepPath (c.led)); }, 1000)) << c.step;
+            // The shape is inset from the LED's rectangle.
+            EXPECT_LT (leds.getHighlight().getBounds().getHeight(), ledOf (leds, c.led).getHeight());
+        }
+    }
+
+    leds.setStepCounter (nullptr);
+}
+
+TEST_F (Seq1StepLeds, BeforeLayoutThePolledCounterShowsTheStillEmptyShape)
+{
+    std::atomic<int> counter { 17 };
+    leds.setStepCounter (&counter);
+    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs);
+    EXPECT_TRUE (leds.getHighlight().isEmpty());
+    leds.setStepCounter (nullptr);
+}
+
+// Regression: the poll read a counter pointer that nothing had set.
+TEST_F (Seq1StepLeds, PollingWithoutACounterReadsNothing)
+{
+    leds.setBounds (0, 0, 802, 12);
+    watch (18);
+    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs);
+    EXPECT_EQ (leds.getHighlight().getBounds(), ledOf (leds, 2));
+
+    // A counter taken away stops the polling before the counter goes.
+    {
+        std::atomic<int> counter { 20 };
+        leds.setStepCounter (&counter);
+        ASSERT_TRUE (pumpUntil ([&] { return samePath (leds.getHighlight(), leds.getStepPath (4)); }, 1000));
+        leds.setStepCounter (nullptr);
+    }
+
+    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs);
+    EXPECT_TRUE (samePath (leds.getHighlight(), leds.getStepPath (4)));
+}
+
+// The counter belongs to whoever plays the steps, typically the audio thread: the panel reads it
+// while another thread advances it, and shows a whole step shape (or nothing) every time.
+TEST_F (Seq1StepLeds, CounterAdvancedByAnotherThreadIsReadWhole)
+{
+    leds.setBounds (0, 0, 802, 12);
+    std::atomic<int> counter { 0 };
+    std::atomic<bool> running { true };
+    leds.setStepCounter (&counter);
+
+    std::thread player ([&]
+    {
+        for (int step = 0; running.load(); step = (step + 1) % 64)
+        {
+            counter.store (step, std::memory_order_release);
+            std::this_thread::sleep_for (std::chrono::microseconds (200));
+        }
+    });
+
+    const auto end = juce::Time::getMillisecondCounter() + 400;
+    int shapesSeen = 0;
+
+    while (juce::Time::getMillisecondCounter() < end)
+    {
+        pumpMessages (5);
+        const auto& lit = leds.getHighlight();
+        bool isAShape = lit.isEmpty();
+
+        for (int led = 0; led < SEQ1StepLedPanel::numLeds && ! isAShape; ++led)
+            isAShape = samePath (lit, leds.getStepPath (led));
+
+        EXPECT_TRUE (isAShape);
+        shapesSeen += lit.isEmpty() ? 0 : 1;
+    }
+
+    running = false;
+    player.join();
+    counter = 21;
+    EXPECT_TRUE (pumpUntil ([&] { return samePath (leds.getHighlight(), leds.getStepPath (5)); }, 1000));
+    EXPECT_GT (shapesSeen, 0);
+    leds.setStepCounter (nullptr);
+}
