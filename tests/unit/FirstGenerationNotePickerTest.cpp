@@ -113,7 +113,8 @@ TEST_F (FirstGenerationPicker, OpensAgainstTheEditorTintedWithTheAccentAsItIs)
 
     box.showPopup();
     ASSERT_TRUE (pumpUntil ([&] { return dialogtest::callOutContent<KeyboardMenu_PopupWndw> (*open.editor) != nullptr; }));
-    auto* popup = dialogtest::callOutContent<KeyboardMenu_PopupWndw> (*open.editor);
+    // JUCE dismisses a call-out of a process in the background after a while: held safely.
+    juce::Component::SafePointer<KeyboardMenu_PopupWndw> popup = dialogtest::callOutContent<KeyboardMenu_PopupWndw> (*open.editor);
 
     EXPECT_EQ (popup->getWidth(), (int) ((float) open.editor->getWidth() * 0.17f));
     EXPECT_EQ (popup->getHeight(), (int) ((float) open.editor->getHeight() * 0.35f));
@@ -131,7 +132,9 @@ TEST_F (FirstGenerationPicker, OpensAgainstTheEditorTintedWithTheAccentAsItIs)
     shiftButton (*popup, "Clear")->triggerClick();
     EXPECT_TRUE (pumpUntil ([this] { return box.getSelectedItemIndex() == 0; }));
 
-    popup->closeButton.triggerClick();
+    if (popup != nullptr)
+        popup->closeButton.triggerClick();
+
     EXPECT_TRUE (pumpUntil ([&] { return dialogtest::callOutsOn (*open.editor).isEmpty(); }));
     open.editor->removeChildComponent (&box);
 }
