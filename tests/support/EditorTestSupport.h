@@ -1,7 +1,7 @@
 #pragma once
 
 // An editor built in-process from the static library, as a host would build it, with the JUCE
-// message loop pumped for the editor's own timers (10, 100, 200 and 500 ms matter).
+// message loop pumped (support/WaitUntil.h) for what the editor's own timers do.
 #include "core/NqMarlov3AudioProcessor.h"
 #include "gui/editor/NqMARLOv3_MainPanel.h"
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
@@ -9,32 +9,10 @@
 #include "state/TreeEditLock.h"
 #include "support/SettingsFile.h"
 #include "RenderHarness.h"
+#include "support/WaitUntil.h"
 
 #include <functional>
 #include <memory>
-
-inline void pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
-// Pumps until the condition holds or the time is up; true when it held. Timers fire late on a busy
-// machine, so tests wait for what a timer does rather than for a fixed time.
-template <typename Condition>
-bool pumpUntil (Condition condition, int maxMilliseconds = 3000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMilliseconds;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-
-        pumpMessages (5);
-    }
-
-    return true;
-}
 
 struct EditorSession
 {

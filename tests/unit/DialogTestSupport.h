@@ -3,6 +3,7 @@
 // Helpers of the dialog and tooltip tests: an editor built from a processor as a host builds it,
 // and running the message loop so timers, posted clicks and call-out dismissals happen.
 #include "support/GuiTestSupport.h"
+#include "support/WaitUntil.h"
 
 #include "core/NqMarlov3AudioProcessor.h"
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
@@ -11,11 +12,6 @@
 
 namespace dialogtest
 {
-inline void pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
 struct OpenEditor
 {
     OpenEditor()

@@ -5,7 +5,6 @@
 
 namespace
 {
-using dialogtest::pumpMessages;
 
 struct StoreCase
 {

@@ -10,7 +10,6 @@
 namespace
 {
 using dialogtest::OpenEditor;
-using dialogtest::pumpMessages;
 
 enum class Answer
 {

@@ -1,5 +1,6 @@
 #include "core/NqMarlov3AudioProcessor.h"
 #include "state/StateTreePaths.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,6 @@ struct ProcessorTimers : ::testing::Test
     int storedPropertyCount (int snapshot)
     {
         return state::unitSnapshotContainer (processor.snapTree, 0, 0).getChild (snapshot + 1).getNumProperties();
-    }
-
-    // Runs the message loop until `condition` holds; the limit only guards against a hang.
-    static bool pumpUntil (std::function<bool()> condition)
-    {
-        for (int i = 0; i < 1000 && ! condition(); ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-
-        return condition();
     }
 };
 } // namespace
@@ -169,7 +161,7 @@ TEST_F (ProcessorTimers, RestartFromAnotherThreadRunsTheTimerOnTheMessageThread)
     std::thread other ([this] { processor.restartTimer (NqParamBase::hostNotificationTimer, 1); });
     other.join();
 
-    EXPECT_TRUE (pumpUntil ([this] { return processor.getParameterValue (16) == 1.0f; }));
+    EXPECT_EVENTUALLY (processor.getParameterValue (16) == 1.0f);
 }
 
 TEST (TimerRestartRequests, LatestRequestWinsAndCancelForgetsIt)

@@ -4,6 +4,7 @@
 #include "core/MacroData.h"
 #include "core/ScaleData.h"
 #include "engine/RateCurve.h"
+#include "support/WaitUntil.h"
 
 #include <cmath>
 
@@ -34,14 +35,6 @@ void setKeys (juce::ValueTree& tree, const ScaleData& scale, std::initializer_li
 
     for (int c : classes)
         tree.setProperty (scale.keyFlagIds[(size_t) c], onValue, nullptr);
-}
-// Runs the message loop until the model's timer has rebuilt the table (or a generous limit).
-bool pumpUntilRebuilt (const ScaleData& scale)
-{
-    for (int i = 0; i < 400 && ! scale.tableChanged.load(); ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-
-    return scale.tableChanged.load();
 }
 } // namespace
 
@@ -113,7 +106,7 @@ TEST (ScaleData, keyChangesRebuildOnTheTimerNotAtOnce)
     scale.setParamTree (param);
 
     // The first rebuild follows the attachment of the tree.
-    ASSERT_TRUE (pumpUntilRebuilt (scale));
+    ASSERT_EVENTUALLY (scale.tableChanged.load()) << "the model's timer rebuilt the table";
     ScaleData::QuantiseTable engineCopy {};
     ASSERT_TRUE (scale.takeQuantiseTable (engineCopy, false));
 
@@ -122,7 +115,7 @@ TEST (ScaleData, keyChangesRebuildOnTheTimerNotAtOnce)
         scale.setParameter (scale.keyFlagIds[(size_t) c].toString(), 1.0f);
 
     EXPECT_FALSE (scale.tableChanged.load()); // debounced: nothing rebuilt yet
-    ASSERT_TRUE (pumpUntilRebuilt (scale));
+    ASSERT_EVENTUALLY (scale.tableChanged.load()) << "the model's timer rebuilt the table";
     ASSERT_TRUE (scale.takeQuantiseTable (engineCopy, false));
     EXPECT_EQ (engineCopy[2], 4); // tie between 0 and 4 goes up
 }

@@ -6,7 +6,6 @@
 
 namespace
 {
-using dialogtest::pumpMessages;
 
 juce::MouseEvent clickAt (juce::Component& component, juce::Point<float> position)
 {
