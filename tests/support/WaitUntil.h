@@ -3,7 +3,7 @@
 // Tests wait for what the plug-in does, never for a fixed time: timers and posted messages run late
 // on a busy machine, so a wait runs the message loop until its condition holds. The limit is
 // generous; it only guards against a hang, and a wait ends as soon as its condition holds.
-#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
@@ -48,3 +48,23 @@ bool pumpUntil (Condition condition, int maxMilliseconds = testwait::limitMillis
 
 #define EXPECT_EVENTUALLY(...) NQ_EVENTUALLY_ (ADD_FAILURE, __VA_ARGS__)
 #define ASSERT_EVENTUALLY(...) NQ_EVENTUALLY_ (GTEST_FAIL, __VA_ARGS__)
+
+// A click as the user makes it: the button's own click, delivered by the message loop. Returns once
+// the click has run (or deleted the button); what the click starts later is waited for on its own.
+inline void clickAndWait (juce::Button& button)
+{
+    struct Heard : juce::Button::Listener
+    {
+        void buttonClicked (juce::Button*) override { clicked = true; }
+        bool clicked = false;
+    } heard;
+
+    const auto what = button.getName() + " \"" + button.getButtonText() + "\"";
+    juce::Component::SafePointer<juce::Button> alive (&button);
+    button.addListener (&heard);
+    button.triggerClick();
+    EXPECT_EVENTUALLY (heard.clicked || alive == nullptr) << "the click on " << what;
+
+    if (alive != nullptr)
+        alive->removeListener (&heard);
+}

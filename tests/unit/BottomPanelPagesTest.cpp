@@ -181,13 +181,9 @@ TEST (PageSelection, ClicksShowTheirPagesAfterwardsAndARepeatedClickChangesNothi
                               Step { 2, 2.0, 2, -1 }, Step { 0, 0.0, 0, 0 } })
     {
         bottom.getPageSelector().pageButtons[(size_t) step.button].triggerClick();
-        // Timers run late on a busy machine: wait for what they do.
-        pumpUntil ([&] { return storedPage (*session.processor) == step.stored; });
-        EXPECT_EQ (storedPage (*session.processor), step.stored) << "button " << step.button;
-
-        pumpUntil ([&] { return bottom.getCurrentPage() == step.page && visiblePage (bottom) == step.shown; });
-        EXPECT_EQ (bottom.getCurrentPage(), step.page) << "button " << step.button;
-        EXPECT_EQ (visiblePage (bottom), step.shown) << "button " << step.button;
+        EXPECT_EVENTUALLY (storedPage (*session.processor) == step.stored) << "button " << step.button;
+        EXPECT_EVENTUALLY (bottom.getCurrentPage() == step.page && visiblePage (bottom) == step.shown)
+            << "button " << step.button << ": page " << bottom.getCurrentPage() << ", shown " << visiblePage (bottom);
 
         for (int b = 0; b < BottomMenuButton::numPages; ++b)
             EXPECT_EQ (bottom.getPageSelector().pageButtons[(size_t) b].getToggleState(), b == step.button);
@@ -203,12 +199,14 @@ struct StoredCase
 const StoredCase storedCases[] = { { 7.0, 3 }, { -1.0, 0 }, { "Setting", 0 }, { 2.7, 3 }, { 1, 1 }, { "nan", 0 },
                                    { "-inf", 0 } };
 
+// The page is re-selected and written back asynchronously.
 void expectPageAndStoredValue (NqMarlov3AudioProcessor& processor, NqMARLOv3_BottomPanel& bottom,
                                const StoredCase& c, const juce::String& where)
 {
-    EXPECT_EQ (bottom.getCurrentPage(), c.page) << where;
-    EXPECT_TRUE (bottom.getPageSelector().pageButtons[(size_t) c.page].getToggleState()) << where;
-    EXPECT_EQ (storedPage (processor), (double) c.page) << where;
+    EXPECT_EVENTUALLY (bottom.getCurrentPage() == c.page
+                       && bottom.getPageSelector().pageButtons[(size_t) c.page].getToggleState()
+                       && storedPage (processor) == (double) c.page)
+        << where << ": page " << bottom.getCurrentPage() << ", stored " << storedPage (processor);
 }
 
 TEST (PageSelection, StoredValueOutsideThePagesIsLimitedAndWrittenBack)
@@ -218,7 +216,6 @@ TEST (PageSelection, StoredValueOutsideThePagesIsLimitedAndWrittenBack)
         NqMarlov3AudioProcessor processor;
         processor.mainTree.setProperty ("btm_wndwsel", c.stored, nullptr);
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-        pumpMessages (600);
         expectPageAndStoredValue (processor, static_cast<NqMarlov3AudioProcessorEditor&> (*editor).getMainPanel()->getBottomPanel(),
                                   c, c.stored.toString() + " at opening");
     }
@@ -230,9 +227,8 @@ TEST (PageSelection, StoredValueOutsideThePagesIsLimitedAndWrittenBack)
     for (const auto& c : storedCases)
     {
         session.processor->mainTree.setProperty ("btm_wndwsel", 2.0, nullptr);
-        pumpMessages (150);
+        ASSERT_EVENTUALLY (session.mainPanel().getBottomPanel().getCurrentPage() == 2);
         session.processor->mainTree.setProperty ("btm_wndwsel", c.stored, nullptr);
-        pumpMessages (150);
         expectPageAndStoredValue (*session.processor, session.mainPanel().getBottomPanel(), c,
                                   c.stored.toString() + " while open");
     }
@@ -251,10 +247,11 @@ TEST (PageSelection, LoadingAStateWithAPageTellsTheHostNothing)
     auto* dummy = session.processor->valueTreeState.getParameter ("dummy");
     const auto before = dummy->getValue();
 
+    // A write-back would come with the deferred re-selection; this is well past its delay.
     session.processor->setStateInformation (chunk.getData(), (int) chunk.getSize());
     pumpMessages (600);
 
-    EXPECT_EQ (session.mainPanel().getBottomPanel().getCurrentPage(), 3);
+    EXPECT_EVENTUALLY (session.mainPanel().getBottomPanel().getCurrentPage() == 3);
     EXPECT_EQ (dummy->getValue(), before);
 }
 
@@ -268,6 +265,7 @@ TEST (PageSelection, PanelDestroyedBeforeItsDelayedReselectionIsLeftAlone)
         std::make_unique<NqMARLOv3_BottomPanel> (processor.valueTreeState, processor.mainTree, processor.paramTree,
                                                  &processor.globalData, &processor.scaleData).reset();
 
+    // Past the re-selection's delay: it must neither run nor write.
     pumpMessages (600);
     EXPECT_EQ (storedPage (processor), 3.0);
 }
@@ -356,8 +354,7 @@ TEST_F (GlobalControls, FollowHostAutomationToTheExtremesAndDoubleClickBackToThe
         for (const auto& [normalised, expected] : { std::pair { -3.0f, c.lowest }, { 7.0f, c.highest } })
         {
             parameter->setValueNotifyingHost (normalised);
-            pumpMessages (30);
-            EXPECT_EQ (c.control.slider.getValue(), expected) << c.control.id << " host value " << normalised;
+            EXPECT_EVENTUALLY (c.control.slider.getValue() == expected) << c.control.id << " host value " << normalised;
         }
 
         c.control.slider.mouseDoubleClick (mouseEvent (c.control.slider, leftButton, { 5.0f, 5.0f }, { 5.0f, 5.0f }, 2));

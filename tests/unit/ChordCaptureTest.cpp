@@ -78,18 +78,18 @@ TEST_F (ChordCapture, KeyCapturesTheNextNotesIntoTheFirstSlotAndClosingPlaysThem
     ASSERT_NE (editor, nullptr);
 
     editor->keyButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return open.processor->chordCaptureSlot.load() == 0; }));
+    ASSERT_EVENTUALLY (open.processor->chordCaptureSlot.load() == 0);
 
     EXPECT_TRUE (play ({ 64, 60 }).isEmpty());
     EXPECT_TRUE (play ({ 67, 60 }).isEmpty());
     EXPECT_EQ (engineNoteOns ({ 64, 60 }), 0);
-    EXPECT_TRUE (pumpUntil ([&] { return capturedChord() == juce::Array<int> { 60, 64, 67, 0, 0 }; }));
+    EXPECT_EVENTUALLY (capturedChord() == juce::Array<int> { 60, 64, 67, 0, 0 });
 
     // The boxes are not filled from the capture.
     EXPECT_EQ (editor->getChord(), (chords::Boxes { -1, -1, -1, -1, -1 }));
 
     editor->closeButton.triggerClick();
-    EXPECT_TRUE (pumpUntil ([&] { return chordEditor() == nullptr; }));
+    EXPECT_EVENTUALLY (chordEditor() == nullptr);
     EXPECT_EQ (open.processor->chordCaptureSlot.load(), -1);
 
     // Notes reach the engine again and nothing more is captured.

@@ -133,10 +133,10 @@ TEST_F (ChordPanelInEditor, PanelMenusAndEditorBoxesShowTheSameChord)
     auto& editor = openChordEditor();
 
     panel->noteMenus[1].setSelectedId (62 + 2);
-    EXPECT_TRUE (pumpUntil ([&] { return editor.noteBoxes[1].getSelectedItemIndex() == n (62); }));
+    EXPECT_EVENTUALLY (editor.noteBoxes[1].getSelectedItemIndex() == n (62));
 
     editor.noteBoxes[3].setSelectedItemIndex (n (71));
-    EXPECT_TRUE (pumpUntil ([&] { return panel->noteMenus[3].getSelectedItemIndex() == n (71); }));
+    EXPECT_EVENTUALLY (panel->noteMenus[3].getSelectedItemIndex() == n (71));
 
     // A chord chosen before opening shows at once, on the keyboard too.
     panel->noteMenus[0].setSelectedId (127 + 2);
@@ -163,21 +163,21 @@ TEST_F (ChordPanelInEditor, EditorButtonsGenerateShiftInvertSortAndClear)
     EXPECT_EQ (editor.getChord(), (Boxes { n (60), n (64), n (67), dash, dash }));
 
     click (editor.rootInvButton);
-    EXPECT_TRUE (pumpUntil ([&] { return editor.getChord() == Boxes { n (64), n (67), n (72), dash, dash }; }));
+    EXPECT_EVENTUALLY (editor.getChord() == Boxes { n (64), n (67), n (72), dash, dash });
 
     click (editor.shiftButtons[3]); // +12
     click (editor.shiftButtons[1]); // -1
     EXPECT_EQ (editor.getChord(), (Boxes { n (75), n (78), n (83), dash, dash }));
 
     // The keyboard follows the boxes once its refresh timer has run.
-    EXPECT_TRUE (pumpUntil ([&] { return editor.blackKeys[31].getToggleState(); })); // D#6
+    EXPECT_EVENTUALLY (editor.blackKeys[31].getToggleState()); // D#6
     EXPECT_TRUE (editor.blackKeys[32].getToggleState());                             // F#6
     EXPECT_TRUE (editor.whiteKeys[48].getToggleState());                             // B6
     EXPECT_FALSE (editor.whiteKeys[35].getToggleState());                            // C5 no more
 
     click (editor.eraserButton);
     EXPECT_EQ (editor.getChord(), (Boxes { dash, dash, dash, dash, dash }));
-    EXPECT_TRUE (pumpUntil ([&] { return ! editor.blackKeys[31].getToggleState(); }));
+    EXPECT_EVENTUALLY (! editor.blackKeys[31].getToggleState());
 }
 
 TEST_F (ChordPanelInEditor, TheKeyboardIsADisplayOnly)
@@ -239,7 +239,7 @@ TEST_F (ChordPanelInEditor, ClosingTheChordEditorEndsTheCaptureWhateverClosesIt)
         ASSERT_EQ (captureSlot(), 0) << way.what;
 
         way.close (*this, editor);
-        EXPECT_TRUE (pumpUntil ([&] { return box == nullptr; })) << way.what;
+        EXPECT_EVENTUALLY (box == nullptr) << way.what;
         EXPECT_EQ (captureSlot(), -1) << way.what;
     }
 }

@@ -98,7 +98,7 @@ TEST_F (EditorMenu, ZoomSetsTheSizeAndSavesOnlyAChangedScale)
     {
         settingsfile::write ({ { "window_scalefactor", "1.0" } });
         EditorSession session;
-        ASSERT_TRUE (pumpUntil ([&] { return session.editor->isResizable(); }));
+        ASSERT_EVENTUALLY (session.editor->isResizable());
         settingsfile::remove();
 
         session.editor->handleMenuCommand (100000019 + i);

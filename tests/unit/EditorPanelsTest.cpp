@@ -32,28 +32,22 @@ TEST (MainPanel, MidiBlockSwitchesItsParametersAndFollowsTheHost)
     auto& panel = session.mainPanel();
 
     panel.muteButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ (hostValue (*session.processor, "p0_midimute"), 1.0f);
+    EXPECT_EVENTUALLY (hostValue (*session.processor, "p0_midimute") == 1.0f);
 
     panel.thruButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ (hostValue (*session.processor, "p0_midithru"), 1.0f);
+    EXPECT_EVENTUALLY (hostValue (*session.processor, "p0_midithru") == 1.0f);
 
     // Host automation, out of range included, moves the buttons.
     auto* mute = session.processor->valueTreeState.getParameter ("p0_midimute");
     mute->setValueNotifyingHost (-3.0f);
-    pumpMessages (60);
-    EXPECT_FALSE (panel.muteButton.getToggleState());
+    EXPECT_EVENTUALLY (! panel.muteButton.getToggleState());
     mute->setValueNotifyingHost (7.0f);
-    pumpMessages (60);
-    EXPECT_TRUE (panel.muteButton.getToggleState());
+    EXPECT_EVENTUALLY (panel.muteButton.getToggleState());
 
     panel.channelLockButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_TRUE ((bool) session.processor->paramTree["p0_midichlock"]);
+    EXPECT_EVENTUALLY ((bool) session.processor->paramTree["p0_midichlock"]);
     panel.channelLockButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_FALSE ((bool) session.processor->paramTree["p0_midichlock"]);
+    EXPECT_EVENTUALLY (! (bool) session.processor->paramTree["p0_midichlock"]);
 }
 
 TEST (MainPanel, ChannelLockKeyIsCreatedAsAnIntegerWhenTheTreeLacksIt)
@@ -76,11 +70,10 @@ TEST (BottomPanel, SettingButtonStoresThePageAndShowsItAfterwards)
     EXPECT_TRUE (bottom.getPageSelector().pageButtons[0].getToggleState());
 
     setting.triggerClick();
-    pumpMessages (20);
+    EXPECT_EVENTUALLY ((double) session.processor->mainTree["btm_wndwsel"] == 3.0);
     EXPECT_TRUE (session.processor->mainTree["btm_wndwsel"].isDouble());
-    EXPECT_EQ ((double) session.processor->mainTree["btm_wndwsel"], 3.0);
 
-    EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == 3; }));
+    EXPECT_EVENTUALLY (bottom.getCurrentPage() == 3);
     EXPECT_TRUE (setting.getToggleState());
     EXPECT_FALSE (bottom.getPageSelector().pageButtons[0].getToggleState());
 }
@@ -94,7 +87,7 @@ TEST (BottomPanel, StoredPageOutsideTheFourIsLimited)
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
         auto& bottom = static_cast<NqMarlov3AudioProcessorEditor&> (*editor).getMainPanel()->getBottomPanel();
 
-        EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == page; })) << stored;
+        EXPECT_EVENTUALLY (bottom.getCurrentPage() == page) << stored;
         EXPECT_TRUE (bottom.getPageSelector().pageButtons[(size_t) page].getToggleState()) << stored;
     }
 }
@@ -110,7 +103,7 @@ TEST (BottomPanel, LoadedStateSwitchesThePageWithoutAClick)
     loadChunk (*session.processor, chunk);
 
     auto& bottom = session.mainPanel().getBottomPanel();
-    EXPECT_TRUE (pumpUntil ([&] { return bottom.getCurrentPage() == 3; }));
+    EXPECT_EVENTUALLY (bottom.getCurrentPage() == 3);
     EXPECT_TRUE (bottom.getPageSelector().pageButtons[3].getToggleState());
 }
 
@@ -120,11 +113,11 @@ TEST (TopBar, PresetNameFollowsTheTreeButNotAnEmptyName)
     auto& bar = session.mainPanel().getTopBar();
 
     session.processor->paramTree.setProperty ("presetname", "Bass", nullptr);
-    pumpMessages (20);
-    EXPECT_EQ (bar.presetButton.getButtonText(), "Bass");
+    EXPECT_EVENTUALLY (bar.presetButton.getButtonText() == "Bass");
 
+    // Nothing to wait for: the name must stay; a late change would show within this time.
     session.processor->paramTree.setProperty ("presetname", "", nullptr);
-    pumpMessages (20);
+    pumpMessages (100);
     EXPECT_EQ (bar.presetButton.getButtonText(), "Bass");
 }
 
@@ -151,15 +144,14 @@ TEST (TopBar, SaveAsksTheOverwriteQuestionAndTheAnswerReachesTheEditor)
         const auto current = folder.getChildFile ("Current.zip");
         session.processor->setCurrentPresetFile (current.getFullPathName());
         session.mainPanel().getTopBar().saveButton.triggerClick();
-        pumpUntil ([&] { return openQuestion (*session.editor) != nullptr; });
+        ASSERT_EVENTUALLY (openQuestion (*session.editor) != nullptr);
 
         auto* question = openQuestion (*session.editor);
-        ASSERT_NE (question, nullptr);
         EXPECT_EQ (question->getBounds().getWidth(), 190);
         EXPECT_EQ (question->getBounds().getHeight(), 85);
 
         (answerOverwrite ? question->overwriteButton : question->saveAsNewButton).triggerClick();
-        pumpUntil ([&] { return openQuestion (*session.editor) == nullptr; });
+        ASSERT_EVENTUALLY (openQuestion (*session.editor) == nullptr);
 
         // "Overwrite" saves over the current preset; "Save as new" opens the save-as dialog.
         EXPECT_EQ (current.existsAsFile(), answerOverwrite);
@@ -175,7 +167,7 @@ TEST (TopBar, ClosingTheEditorWithTheQuestionOpenIsClean)
 {
     EditorSession session;
     session.mainPanel().getTopBar().saveButton.triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return openQuestion (*session.editor) != nullptr; }));
+    ASSERT_EVENTUALLY (openQuestion (*session.editor) != nullptr);
 
     session.close();
     pumpMessages (100);
@@ -195,17 +187,15 @@ TEST (EditorTrees, StayLiveAcrossHostStateLoads)
 
     session.processor->paramTree.setProperty ("presetname", "Before", nullptr);
     loadChunk (*session.processor, lockedChunk);
-    EXPECT_TRUE (pumpUntil ([&] { return panel.channelLockButton.getToggleState(); }));
-    EXPECT_EQ (panel.getTopBar().presetButton.getButtonText(), "Preset");
+    EXPECT_EVENTUALLY (panel.channelLockButton.getToggleState());
+    EXPECT_EVENTUALLY (panel.getTopBar().presetButton.getButtonText() == "Preset");
 
     panel.channelLockButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_FALSE ((bool) session.processor->paramTree["p0_midichlock"]);
+    EXPECT_EVENTUALLY (! (bool) session.processor->paramTree["p0_midichlock"]);
 
     session.processor->paramTree.setProperty ("presetname", "Mine", nullptr);
     loadChunk (*session.processor, freshChunk);
-    pumpMessages (300);
-    EXPECT_EQ (panel.getTopBar().presetButton.getButtonText(), "Preset");
+    EXPECT_EVENTUALLY (panel.getTopBar().presetButton.getButtonText() == "Preset");
 
     // The unit panel still edits the live unit tree.
     auto& firstStep = panel.getCentreArea().getContent().getUnitPanel()->getStep (0);
@@ -222,7 +212,7 @@ TEST (EditorTrees, MissingSubtreesAreCreatedOrLeftUnboundWithoutFailing)
     processor.paramTree.removeChild (seqMain, nullptr);
 
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-    pumpMessages (50);
+    ASSERT_EVENTUALLY (processor.paramTree.getChildWithName ("modmain").isValid());
 
     const auto modMain = processor.paramTree.getChildWithName ("modmain");
     ASSERT_TRUE (modMain.isValid());

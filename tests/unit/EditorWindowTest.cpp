@@ -36,7 +36,7 @@ TEST_P (EditorScale, OpensAtTheStoredScaleThenKeepsInsideTheLimits)
     EXPECT_EQ (session.editor->getHeight(), c.openHeight);
     EXPECT_FALSE (session.editor->isResizable());
 
-    ASSERT_TRUE (pumpUntil ([&] { return session.editor->isResizable(); }));
+    ASSERT_EVENTUALLY (session.editor->isResizable());
     EXPECT_EQ (session.editor->getWidth(), c.limitedWidth);
     EXPECT_EQ (session.editor->getHeight(), c.limitedHeight);
     EXPECT_TRUE (session.editor->isResizable());
@@ -75,7 +75,7 @@ TEST_F (EditorWindow, HostResizesExceptInFlStudioWhereOnlyTheCornerDoes)
     {
         EditorSession session;
         session.editor->hostIsFlStudio = flStudio;
-        ASSERT_TRUE (pumpUntil ([&] { return session.editor->resizableCorner != nullptr; }));
+        ASSERT_EVENTUALLY (session.editor->resizableCorner != nullptr);
 
         EXPECT_EQ (session.editor->isResizable(), ! flStudio);
         EXPECT_TRUE (session.editor->resizableCorner != nullptr);
@@ -114,7 +114,7 @@ TEST_F (EditorWindow, PresetNameReachesTheTopBar200MillisecondsAfterOpening)
     EXPECT_EQ (bar.presetButton.getButtonText(), "");
     EXPECT_EQ (bar.saveAsButton.getButtonText(), "Save As");
 
-    EXPECT_TRUE (pumpUntil ([&] { return bar.presetButton.getButtonText() == "Preset"; }));
+    EXPECT_EVENTUALLY (bar.presetButton.getButtonText() == "Preset");
 }
 
 TEST_F (EditorWindow, HoveredModulatorFollowsEnterAndLeave)

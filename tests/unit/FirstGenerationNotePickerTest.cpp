@@ -90,10 +90,10 @@ TEST_F (FirstGenerationPicker, KeysAboveTheLastNoteWriteTheLastItemAndClearLeave
 {
     auto popup = openOn (121);
     popup->keyPanel.keyOfPitchClass (11).triggerClick();
-    EXPECT_TRUE (pumpUntil ([this] { return box.getSelectedItemIndex() == 128; }));
+    EXPECT_EVENTUALLY (box.getSelectedItemIndex() == 128);
 
     popup->octaveSelector.buttons[2].triggerClick();
-    EXPECT_TRUE (pumpUntil ([this] { return box.getSelectedItemIndex() == 36; })) << "B at octave 2";
+    EXPECT_EVENTUALLY (box.getSelectedItemIndex() == 36) << "B at octave 2";
 
     popup->clearNote();
     EXPECT_EQ (popup->keyPanel.getSelectedPitchClass(), -1);
@@ -112,7 +112,7 @@ TEST_F (FirstGenerationPicker, OpensAgainstTheEditorTintedWithTheAccentAsItIs)
     box.setSelectedItemIndex (41, juce::dontSendNotification);
 
     box.showPopup();
-    ASSERT_TRUE (pumpUntil ([&] { return dialogtest::callOutContent<KeyboardMenu_PopupWndw> (*open.editor) != nullptr; }));
+    ASSERT_EVENTUALLY (dialogtest::callOutContent<KeyboardMenu_PopupWndw> (*open.editor) != nullptr);
     // JUCE dismisses a call-out of a process in the background after a while: held safely.
     juce::Component::SafePointer<KeyboardMenu_PopupWndw> popup = dialogtest::callOutContent<KeyboardMenu_PopupWndw> (*open.editor);
 
@@ -130,12 +130,12 @@ TEST_F (FirstGenerationPicker, OpensAgainstTheEditorTintedWithTheAccentAsItIs)
     EXPECT_EQ (shiftButton (*popup, "Clear")->getTooltip(), "Clear selected note");
 
     shiftButton (*popup, "Clear")->triggerClick();
-    EXPECT_TRUE (pumpUntil ([this] { return box.getSelectedItemIndex() == 0; }));
+    EXPECT_EVENTUALLY (box.getSelectedItemIndex() == 0);
 
     if (popup != nullptr)
         popup->closeButton.triggerClick();
 
-    EXPECT_TRUE (pumpUntil ([&] { return dialogtest::callOutsOn (*open.editor).isEmpty(); }));
+    EXPECT_EVENTUALLY (dialogtest::callOutsOn (*open.editor).isEmpty());
     open.editor->removeChildComponent (&box);
 }
 } // namespace

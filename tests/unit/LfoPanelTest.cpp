@@ -170,14 +170,14 @@ TEST_F (BodyOnItsOwn, NewModulatorDefaultsAndEveryControlBoundBothWays)
 
         // ... and follows a change made elsewhere (a preset or snapshot recall).
         store (c.key, c.defaultValue);
-        EXPECT_TRUE (pumpUntil ([&] { return std::abs (value() - c.defaultValue) < 1e-6; }, 1000)) << c.key;
+        EXPECT_EVENTUALLY (std::abs (value() - c.defaultValue) < 1e-6) << c.key;
     }
 }
 
 TEST_F (BodyOnItsOwn, SelectorsLightTheStoredButtonAndRedrawTheWave)
 {
     store ("bwf", 5);
-    ASSERT_TRUE (pumpUntil ([&] { return body.waveformSelector.buttons[5].getToggleState(); }, 1000));
+    ASSERT_EVENTUALLY (body.waveformSelector.buttons[5].getToggleState());
     EXPECT_EQ (body.waveformSelector.getSelectedIndex(), 5);
     EXPECT_EQ (body.currentWaveSettings().waveform, 5);
 
@@ -188,11 +188,11 @@ TEST_F (BodyOnItsOwn, SelectorsLightTheStoredButtonAndRedrawTheWave)
     body.sahModeSelector.buttonClicked (&body.sahModeSelector.buttons[1]);
     EXPECT_EQ ((int) stored ("bsahm"), 1);
     store ("bsahm", 0);
-    EXPECT_TRUE (pumpUntil ([&] { return body.sahModeSelector.buttons[0].getToggleState(); }, 1000));
+    EXPECT_EVENTUALLY (body.sahModeSelector.buttons[0].getToggleState());
 
     // Out-of-range stored values light the nearest button and are not written back.
     store ("bwf", 12);
-    EXPECT_TRUE (pumpUntil ([&] { return body.waveformSelector.buttons[7].getToggleState(); }, 1000));
+    EXPECT_EVENTUALLY (body.waveformSelector.buttons[7].getToggleState());
     EXPECT_EQ ((int) stored ("bwf"), 12);
 }
 
@@ -248,7 +248,7 @@ TEST_F (BodyOnItsOwn, EngineModeDecidesWhatShowsAndSyncSwapsTheRateKnobs)
 
     EXPECT_FALSE (body.sync.clockType.isVisible());
     body.sync.syncButton.setToggleState (true, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return body.syncedRateKnob.isVisible(); }, 1000));
+    ASSERT_EVENTUALLY (body.syncedRateKnob.isVisible());
     EXPECT_FALSE (body.knobs[0].isVisible());
     EXPECT_TRUE (body.sync.clockType.isVisible());
     EXPECT_EQ (body.syncedRateKnob.valueSlider.getTextFromValue (8), "1/2");
@@ -259,7 +259,7 @@ TEST_F (BodyOnItsOwn, PowerEnablesEveryControlAndTheDisplays)
     for (const bool on : { true, false })
     {
         unitPanel.header.powerButton.setToggleState (on, juce::sendNotificationSync);
-        ASSERT_TRUE (pumpUntil ([&] { return body.areControlsEnabled() == on; }, 1000));
+        ASSERT_EVENTUALLY (body.areControlsEnabled() == on);
 
         for (auto* part : std::initializer_list<juce::Component*> { &body.knobs[0], &body.knobs[4], &body.switches[3],
                                                                    &body.waveformSelector, &body.sync, &body.lfoDisplay,
@@ -315,7 +315,7 @@ TEST (LfoWaveTables, EachTableFollowsItsCurveAndTheDrawnWaveItsSettings)
 TEST_F (BodyOnItsOwn, DrawnWaveClipsAtTheTopOfItsArea)
 {
     store ("kos", 1.0);
-    ASSERT_TRUE (pumpUntil ([&] { return body.knobs[2].valueSlider.getValue() == 1.0; }, 1000));
+    ASSERT_EVENTUALLY (body.knobs[2].valueSlider.getValue() == 1.0);
     body.lfoDisplay.redrawWave();
     const auto area = body.lfoDisplay.getWaveArea();
     const auto bounds = body.lfoDisplay.getWavePath().getBounds();

@@ -92,12 +92,12 @@ TEST_F (PanelTest, ArmingThenTheTakeEndingTurnsRecOffAndShowsItemsWithData)
     model.hasData[0] = true;
     model.arm[0] = false;
 
-    ASSERT_TRUE (pumpUntil ([&] { return ! panel.recButton.getToggleState(); }));
+    ASSERT_EVENTUALLY (! panel.recButton.getToggleState());
     for (const auto& flag : model.arm)
         EXPECT_FALSE (flag.load()) << "the click notification disarms every slot";
     EXPECT_FALSE (itemShown (0)) << "items follow 100 ms after the poll";
 
-    ASSERT_TRUE (pumpUntil ([&] { return itemShown (0); }));
+    ASSERT_EVENTUALLY (itemShown (0));
     for (int slot = 1; slot < RecPanel::numItems; ++slot)
         EXPECT_FALSE (itemShown (slot)) << slot;
 }
@@ -109,7 +109,7 @@ TEST_F (PanelTest, DisarmingBeforeTheHostStartsRefreshesTheItems)
     panel.recButton.setToggleState (false, juce::sendNotificationSync);
     EXPECT_FALSE (model.arm[0].load());
 
-    ASSERT_TRUE (pumpUntil ([&] { return itemShown (2); }));
+    ASSERT_EVENTUALLY (itemShown (2));
     EXPECT_FALSE (itemShown (0));
 }
 
@@ -117,11 +117,11 @@ TEST_F (PanelTest, RecButtonHidesWhileTheTransportRunsUnarmedAndShowsAfterStop)
 {
     panel.recButton.setVisible (true);
     transport (true);
-    ASSERT_TRUE (pumpUntil ([&] { return ! panel.recButton.isVisible(); }));
+    ASSERT_EVENTUALLY (! panel.recButton.isVisible());
     EXPECT_FALSE (model.track0Changed.load()) << "the panel cleared the wake-up";
 
     transport (false);
-    ASSERT_TRUE (pumpUntil ([&] { return panel.recButton.isVisible(); }));
+    ASSERT_EVENTUALLY (panel.recButton.isVisible());
 }
 
 TEST_F (PanelTest, TransportStartWhileArmedHidesTheItemsButKeepsRec)
@@ -131,7 +131,7 @@ TEST_F (PanelTest, TransportStartWhileArmedHidesTheItemsButKeepsRec)
     panel.recButton.setToggleState (true, juce::sendNotificationSync);
 
     transport (true);
-    ASSERT_TRUE (pumpUntil ([&] { return ! itemShown (0); }));
+    ASSERT_EVENTUALLY (! itemShown (0));
     EXPECT_TRUE (panel.recButton.isVisible());
 }
 
@@ -141,10 +141,10 @@ TEST_F (PanelTest, WakeUpDuringAPendingUpdateIsNotLost)
 {
     panel.recButton.setVisible (true);
     transport (true);
-    ASSERT_TRUE (pumpUntil ([&] { return ! model.track0Changed.load(); }));   // taken, update pending
+    ASSERT_EVENTUALLY (! model.track0Changed.load());   // taken, update pending
     transport (false);
 
-    ASSERT_TRUE (pumpUntil ([&] { return ! model.track0Changed.load(); }));
+    ASSERT_EVENTUALLY (! model.track0Changed.load());
     pumpMessages (300);
     EXPECT_TRUE (panel.recButton.isVisible());
 }
@@ -157,10 +157,10 @@ TEST (RecPanelFirstShow, PanelOpenedDuringAStartShowsRecAgainAfterOneSecond)
     auto param = paramTreeWithLength (1);
     RecPanel panel (param, model);
 
-    ASSERT_TRUE (pumpUntil ([&] { return ! model.track0Changed.load(); }));
+    ASSERT_EVENTUALLY (! model.track0Changed.load());
     pumpMessages (200);
     EXPECT_FALSE (panel.recButton.isVisible());
-    ASSERT_TRUE (pumpUntil ([&] { return panel.recButton.isVisible(); }, 3000));
+    ASSERT_EVENTUALLY (panel.recButton.isVisible());
 }
 
 TEST (RecPanelFirstShow, DestroyedPanelIgnoresItsDelayedShow)
@@ -345,7 +345,7 @@ TEST (RecTargetEditor, OpensWithDefaultsAndTogglesWriteTheirKeys)
     // Closing the box leaves the panel with its EDIT button back to normal.
     panel.editButton.setState (juce::Button::buttonDown);
     panel.getTargetEditorBox()->exitModalState (0);
-    ASSERT_TRUE (pumpUntil ([&] { return dialogtest::callOutsOn (*session.editor).isEmpty(); }));
+    ASSERT_EVENTUALLY (dialogtest::callOutsOn (*session.editor).isEmpty());
     EXPECT_EQ (panel.getTargetEditorBox(), nullptr);
     EXPECT_EQ (panel.editButton.getState(), juce::Button::buttonNormal);
 }

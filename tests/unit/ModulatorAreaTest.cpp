@@ -138,7 +138,7 @@ TEST_F (AreaOnItsOwn, NewAreaShowsModulatorsOneAndTwoAndBuildsOtherTabsOnceWhenS
     EXPECT_EQ (first.getPanel (0).header.dragItem.backgroundColour, juce::Colour (0xff38bdc5)) << "pitch colour";
 
     area->tabSelector.tabSlider.setValue (3, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return area->getShownTab() == 3; }));
+    ASSERT_EVENTUALLY (area->getShownTab() == 3);
     auto* fourth = area->getContent (3);
     ASSERT_NE (fourth, nullptr);
     EXPECT_TRUE (area->tabSelector.buttons[3].getToggleState());
@@ -147,7 +147,7 @@ TEST_F (AreaOnItsOwn, NewAreaShowsModulatorsOneAndTwoAndBuildsOtherTabsOnceWhenS
     EXPECT_EQ ((int) modulators["p6m110_tab"], 3);
 
     area->tabSelector.tabSlider.setValue (0, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return area->getShownTab() == 0; }));
+    ASSERT_EVENTUALLY (area->getShownTab() == 0);
     EXPECT_EQ (area->getContent (0), &first) << "shown again, not rebuilt";
     EXPECT_EQ (area->getContent (3), fourth);
     EXPECT_EQ (area->getContent (1), nullptr);
@@ -168,7 +168,7 @@ TEST_F (AreaOnItsOwn, StoredTabDecidesWhatShowsOutOfRangeAndNonNumericValuesHeld
         auto area = makeArea();
         const auto context = c.stored.toString();
 
-        ASSERT_TRUE (pumpUntil ([&] { return area->getShownTab() == c.shown; })) << context;
+        ASSERT_EVENTUALLY (area->getShownTab() == c.shown) << context;
         EXPECT_NE (area->getContent (c.shown), nullptr) << context;
 
         for (int t = 0; t < 4; ++t)
@@ -203,7 +203,7 @@ TEST_F (AreaOnItsOwn, PowerSwitchesSelectorDragItemAndBody)
     {
         header.powerButton.setToggleState (on, juce::sendNotificationSync);
         EXPECT_EQ ((int) mod1["p6m111_pwr"], on ? 1 : 0);
-        ASSERT_TRUE (pumpUntil ([&] { return header.dragItem.isVisible() == on; }));
+        ASSERT_EVENTUALLY (header.dragItem.isVisible() == on);
         EXPECT_EQ (header.modeSelector.isEnabled(), on);
         EXPECT_EQ (header.dragItem.isVisible(), on);
         EXPECT_EQ (panel.body.areControlsEnabled(), on);
@@ -211,12 +211,12 @@ TEST_F (AreaOnItsOwn, PowerSwitchesSelectorDragItemAndBody)
 
     // Power stored from elsewhere (a snapshot recall) reaches the header the same way.
     state::setTreeProperty (mod1, "p6m111_pwr", 0);
-    ASSERT_TRUE (pumpUntil ([&] { return ! header.dragItem.isVisible(); }));
+    ASSERT_EVENTUALLY (! header.dragItem.isVisible());
     EXPECT_FALSE (panel.body.areControlsEnabled());
 
     // A disabled area (the unit switched off) hides the drag item of a powered modulator.
     state::setTreeProperty (mod1, "p6m111_pwr", 1);
-    ASSERT_TRUE (pumpUntil ([&] { return header.dragItem.isVisible(); }));
+    ASSERT_EVENTUALLY (header.dragItem.isVisible());
     area->setEnabled (false);
     EXPECT_FALSE (header.dragItem.isVisible());
     area->setEnabled (true);
@@ -235,7 +235,7 @@ TEST_F (AreaOnItsOwn, EngineModeStoredElsewhereLightsItsButtonAndReachesTheBody)
     EXPECT_TRUE (selector.buttons[0].getToggleState());
 
     state::setTreeProperty (mod1, "p6m111_engn", 2);
-    ASSERT_TRUE (pumpUntil ([&] { return selector.buttons[2].getToggleState(); }, 1000));
+    ASSERT_EVENTUALLY (selector.buttons[2].getToggleState());
     EXPECT_EQ (panel.body.getShownEngineMode(), 2);
 
     // Values a foreign state may hold: shown held within the modes, never written back.
@@ -248,14 +248,14 @@ TEST_F (AreaOnItsOwn, EngineModeStoredElsewhereLightsItsButtonAndReachesTheBody)
     for (const auto& c : cases)
     {
         state::setTreeProperty (mod1, "p6m111_engn", c.stored);
-        ASSERT_TRUE (pumpUntil ([&] { return panel.body.getShownEngineMode() == c.shown; })) << c.stored.toString();
+        ASSERT_EVENTUALLY (panel.body.getShownEngineMode() == c.shown) << c.stored.toString();
         EXPECT_TRUE (selector.buttons[(size_t) c.shown].getToggleState()) << c.stored.toString();
         EXPECT_EQ (mod1["p6m111_engn"].toString(), c.stored.toString());
     }
 
     // Clicking the lit button writes nothing; another one writes its mode (when powered).
     state::setTreeProperty (mod1, "p6m111_pwr", 1);
-    ASSERT_TRUE (pumpUntil ([&] { return selector.isEnabled(); }));
+    ASSERT_EVENTUALLY (selector.isEnabled());
     PropertyWriteCounter writes (mod1, "p6m111_engn");
     selector.buttons[1].triggerClick();
     pumpMessages (150);
@@ -263,7 +263,7 @@ TEST_F (AreaOnItsOwn, EngineModeStoredElsewhereLightsItsButtonAndReachesTheBody)
     EXPECT_TRUE (selector.buttons[1].getToggleState());
 
     selector.buttons[0].triggerClick();
-    EXPECT_TRUE (pumpUntil ([&] { return (int) mod1["p6m111_engn"] == 0; }));
+    EXPECT_EVENTUALLY ((int) mod1["p6m111_engn"] == 0);
     EXPECT_EQ (writes.writes, 1);
 }
 
@@ -311,7 +311,7 @@ struct AssignmentInEditor : ::testing::Test
     {
         auto& header = modulatorPanel (m).header;
         header.powerButton.setToggleState (true, juce::sendNotificationSync);
-        ASSERT_TRUE (pumpUntil ([&] { return header.dragItem.isVisible(); }));
+        ASSERT_EVENTUALLY (header.dragItem.isVisible());
     }
 };
 
@@ -361,9 +361,9 @@ TEST (AssignmentAfterRestore, FreshInstanceShowsTheStoredSlotPowerAndEngineMode)
     auto& header = panel.modulatorArea.getContent (0)->getPanel (0).header;
     auto& slot = panel.getStep (0).pitchKnob.slots[0];
 
-    ASSERT_TRUE (pumpUntil ([&] { return header.dragItem.isVisible(); }));
+    ASSERT_EVENTUALLY (header.dragItem.isVisible());
     EXPECT_TRUE (header.powerButton.getToggleState());
-    ASSERT_TRUE (pumpUntil ([&] { return header.modeSelector.buttons[2].getToggleState(); }));
+    ASSERT_EVENTUALLY (header.modeSelector.buttons[2].getToggleState());
     EXPECT_EQ (slot.depthKnob.getProperties()["modsrc"].toString(), "1");
 }
 
@@ -387,7 +387,7 @@ TEST_F (AssignmentInEditor, SlotsOfAnotherUnitAndDisabledSlotsRefuseTheItem)
     EXPECT_FALSE (pitchSlot (0, 0).isInterestedInDragSource ({ "m12MOD1", nullptr, {} }));
 
     open.panel().powerButton.setToggleState (false, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return ! pitchSlot (0, 0).isEnabled(); }));
+    ASSERT_EVENTUALLY (! pitchSlot (0, 0).isEnabled());
     EXPECT_FALSE (pitchSlot (0, 0).isInterestedInDragSource (dragOf (item)));
     EXPECT_FALSE (item.isVisible()) << "the switched-off unit hides its drag items";
     open.panel().removeChildComponent (&foreign);
@@ -408,7 +408,7 @@ TEST_F (AssignmentInEditor, HoveringAnItemBlinksTheSlotsUsingItAndLeavingOrPower
     auto& item = modulatorPanel (0).header.dragItem;
     auto& slot = pitchSlot (0, 0);
     slot.setSource (1);
-    ASSERT_TRUE (pumpUntil ([&] { return slot.isHookedToEditor(); }, 5000));
+    ASSERT_EVENTUALLY (slot.isHookedToEditor());
 
     const auto indicator = [&slot] { return (int) slot.depthKnob.getProperties()["indicator"]; };
     const auto iconFill = [&item] { return item.getIconDrawable().getFill().colour; };
@@ -417,8 +417,8 @@ TEST_F (AssignmentInEditor, HoveringAnItemBlinksTheSlotsUsingItAndLeavingOrPower
     item.mouseEnter (mousetest::mouseEvent (item, {}));
     EXPECT_EQ (open.editor->hoveredModulator.toString(), "m11MOD1");
     EXPECT_NE (iconFill(), normalFill) << "lightened";
-    ASSERT_TRUE (pumpUntil ([&] { return indicator() == 1; }));
-    ASSERT_TRUE (pumpUntil ([&] { return indicator() == 0; })) << "blinks";
+    ASSERT_EVENTUALLY (indicator() == 1);
+    ASSERT_EVENTUALLY (indicator() == 0) << "blinks";
 
     item.mouseExit (mousetest::mouseEvent (item, {}));
     EXPECT_EQ (open.editor->hoveredModulator.toString(), "off");
@@ -431,7 +431,7 @@ TEST_F (AssignmentInEditor, HoveringAnItemBlinksTheSlotsUsingItAndLeavingOrPower
     item.mouseEnter (mousetest::mouseEvent (item, {}));
     ASSERT_EQ (open.editor->hoveredModulator.toString(), "m11MOD1");
     modulatorPanel (0).header.powerButton.setToggleState (false, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return ! modulatorPanel (0).header.dragItem.isVisible(); }));
+    ASSERT_EVENTUALLY (! modulatorPanel (0).header.dragItem.isVisible());
     EXPECT_EQ (open.editor->hoveredModulator.toString(), "off");
     pumpMessages (50);
     EXPECT_FALSE (slot.isTimerRunning (1));
@@ -442,7 +442,7 @@ TEST (AssignmentInEditorRegression, ClosingTheEditorWhileAnItemIsHoveredLeavesNo
     OpenEditor open;
     auto& header = open.panel().modulatorArea.getContent (0)->getPanel (0).header;
     header.powerButton.setToggleState (true, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return header.dragItem.isVisible(); }));
+    ASSERT_EVENTUALLY (header.dragItem.isVisible());
     header.dragItem.mouseEnter (mousetest::mouseEvent (header.dragItem, {}));
     // The processor's value, which outlives the editor.
     juce::Value hovered (open.editor->hoveredModulator);

@@ -32,7 +32,7 @@ TEST_F (ControlPanel1, BindingAnEmptyTreeCreatesTheDefaultsAndShowsThem)
     juce::ValueTree tree ("ptchsq1");
     Panel1 panel (0, open.panel());
     panel.attachToState (tree, "p1m11_");
-    pumpMessages (150);
+    EXPECT_EVENTUALLY (tree.hasProperty ("p1m11_tp") && panel.directionSelector.buttons[0].getToggleState());
 
     const std::pair<const char*, juce::var> expected[] = {
         { "relmode", 0 }, { "relbn", 48 }, { "dir", 0.0 }, { "sclk", 11.0 }, { "fclk", 0.30000001192092896 },
@@ -155,25 +155,25 @@ TEST_F (ControlPanel1, EditsReachTheTreeAndTreeChangesMoveTheControls)
         k.slider->setValue (k.edit, juce::sendNotificationSync);
         EXPECT_EQ ((double) stored (k.key), k.edit) << k.key;
         setStored (k.key, k.fromElsewhere);
-        EXPECT_TRUE (pumpUntil ([&] { return k.slider->getValue() == k.fromElsewhere; })) << k.key;
+        EXPECT_EVENTUALLY (k.slider->getValue() == k.fromElsewhere) << k.key;
     }
 
     c.clockSection.syncSwitch.triggerClick();
-    EXPECT_TRUE (pumpUntil ([&] { return (int) stored ("csync") == 0 && c.clockSection.freeBox.isVisible(); }));
+    EXPECT_EVENTUALLY ((int) stored ("csync") == 0 && c.clockSection.freeBox.isVisible());
     EXPECT_FALSE (c.clockSection.syncedBox.isVisible());
     EXPECT_FALSE (c.clockSection.clockType.isVisible());
     EXPECT_TRUE (c.clockSection.modKnobs.isVisible());
 
     c.relativeModeButton.triggerClick();
-    EXPECT_TRUE (pumpUntil ([&] { return (int) stored ("relmode") == 1 && c.baseNoteMenu.isVisible(); }));
+    EXPECT_EVENTUALLY ((int) stored ("relmode") == 1 && c.baseNoteMenu.isVisible());
     EXPECT_TRUE (open.panel().getStep (0).getRelativeFlag());
     setStored ("relbn", 61);
-    EXPECT_TRUE (pumpUntil ([&] { return c.baseNoteMenu.getText() == "C3"; }));
+    EXPECT_EVENTUALLY (c.baseNoteMenu.getText() == "C3");
     setStored ("relmode", 0);
-    EXPECT_TRUE (pumpUntil ([&] { return ! c.baseNoteMenu.isVisible() && ! c.baseNoteKnobs.isVisible(); }));
+    EXPECT_EVENTUALLY (! c.baseNoteMenu.isVisible() && ! c.baseNoteKnobs.isVisible());
 
     open.setHostParameter ("p1m11_ch", 0.0f);
-    EXPECT_TRUE (pumpUntil ([&] { return c.channelPanel.numberBox.getTextFromValue (c.channelPanel.numberBox.getValue()) == "M"; }));
+    EXPECT_EVENTUALLY (c.channelPanel.numberBox.getTextFromValue (c.channelPanel.numberBox.getValue()) == "M");
     c.channelPanel.numberBox.setValue (16.0, juce::sendNotificationSync);
     EXPECT_EQ (open.processor->valueTreeState.getRawParameterValue ("p1m11_ch")->load(), 16.0f);
     EXPECT_EQ (c.channelPanel.numberBox.getTextFromValue (16.0), "16");
@@ -191,16 +191,16 @@ TEST_F (ControlPanel1, DirectionAndClockTypeSelectorsFollowClicksAndStoredValues
 
     direction.buttons[1].triggerClick();
     clockType.buttons[1].triggerClick();
-    EXPECT_TRUE (pumpUntil ([&] { return (double) stored ("dir") == 1.0 && (double) stored ("clktyp") == 1.0; }));
-    pumpMessages (200);
+    EXPECT_EVENTUALLY ((double) stored ("dir") == 1.0 && (double) stored ("clktyp") == 1.0);
+    pumpMessages (200); // past the 100 ms re-selection, which must change nothing
     EXPECT_TRUE (direction.buttons[1].getToggleState());
     EXPECT_TRUE (clockType.buttons[1].getToggleState());
 
     // A snapshot recall turning "dir" into 3 lights "><2" 100 ms later, not at once.
     setStored ("dir", 3);
-    pumpMessages (20);
+    pumpMessages (20); // well within the 100 ms
     EXPECT_TRUE (direction.buttons[1].getToggleState());
-    EXPECT_TRUE (pumpUntil ([&] { return direction.buttons[3].getToggleState(); }));
+    EXPECT_EVENTUALLY (direction.buttons[3].getToggleState());
 
     int selections = 0;
     direction.buttons[4].onStateChange = [&] { ++selections; };
@@ -208,7 +208,7 @@ TEST_F (ControlPanel1, DirectionAndClockTypeSelectorsFollowClicksAndStoredValues
     setStored ("dir", 4);
     setStored ("dir", 5);
     setStored ("dir", 2);
-    EXPECT_TRUE (pumpUntil ([&] { return direction.buttons[2].getToggleState(); }));
+    EXPECT_EVENTUALLY (direction.buttons[2].getToggleState());
     EXPECT_EQ (selections, 0);
 
     for (const auto& [value, lit] : { std::pair<double, int> { 9.0, 5 }, { -4.0, 0 } })
@@ -229,7 +229,7 @@ struct KeyboardPopup : ControlPanel1
     KeyboardMenu_PopupWndw2* openPopup()
     {
         controls().baseNoteMenu.showPopup();
-        pumpUntil ([this] { return popup() != nullptr; });
+        EXPECT_EVENTUALLY (popup() != nullptr);
         return popup();
     }
 
@@ -243,7 +243,7 @@ struct KeyboardPopup : ControlPanel1
         for (auto* box : dialogtest::callOutsOn (*open.editor))
             box->dismiss();
 
-        pumpUntil ([this] { return dialogtest::callOutsOn (*open.editor).isEmpty(); });
+        EXPECT_EVENTUALLY (dialogtest::callOutsOn (*open.editor).isEmpty());
     }
 
     int storedNote() { return (int) stored ("relbn") - 1; }
@@ -291,7 +291,7 @@ TEST_F (KeyboardPopup, StepsAndShiftsWriteTheNoteAtOnce)
             if (button.getButtonText() == c.press)
                 button.triggerClick();
 
-        EXPECT_TRUE (pumpUntil ([&] { return storedNote() == c.expected; }, 500)) << c.start << " " << c.press << " -> " << storedNote();
+        EXPECT_EVENTUALLY (storedNote() == c.expected) << c.start << " " << c.press << " -> " << storedNote();
         closePopup();
     }
 
@@ -299,23 +299,23 @@ TEST_F (KeyboardPopup, StepsAndShiftsWriteTheNoteAtOnce)
     p->keyPanel.keyOfPitchClass (4).triggerClick();
     pumpMessages (20);
     p->octaveSelector.buttons[6].triggerClick();
-    EXPECT_TRUE (pumpUntil ([&] { return storedNote() == 76; }));
+    EXPECT_EVENTUALLY (storedNote() == 76);
 }
 
 TEST_F (KeyboardPopup, ASecondClickWithinASecondOpensNothing)
 {
     auto& box = controls().baseNoteMenu;
     mousetest::click (box, mousetest::leftButton);
-    EXPECT_TRUE (pumpUntil ([this] { return popup() != nullptr; }));
+    EXPECT_EVENTUALLY (popup() != nullptr);
     closePopup();
 
     mousetest::click (box, mousetest::leftButton);
-    pumpMessages (100);
+    pumpMessages (100); // time for a popup that must not open
     EXPECT_TRUE (dialogtest::callOutsOn (*open.editor).isEmpty());
 
-    EXPECT_TRUE (pumpUntil ([&box] { return ! box.isPopupActive(); }));
+    EXPECT_EVENTUALLY (! box.isPopupActive());
     mousetest::click (box, mousetest::leftButton);
-    EXPECT_TRUE (pumpUntil ([this] { return popup() != nullptr; }));
+    EXPECT_EVENTUALLY (popup() != nullptr);
 }
 
 TEST_F (KeyboardPopup, ClosingTheEditorWithThePopupOpenIsClean)
@@ -331,12 +331,12 @@ struct ResetEntry : ControlPanel1
     NqResetCountWndw* openEntry()
     {
         mousetest::click (controls().resetBox.resetBox, mousetest::leftButton);
-        pumpUntil ([this] { return entry() != nullptr; });
+        EXPECT_EVENTUALLY (entry() != nullptr);
         return entry();
     }
 
     NqResetCountWndw* entry() { return dialogtest::callOutContent<NqResetCountWndw> (*open.editor); }
-    bool closed() { return pumpUntil ([this] { return dialogtest::callOutsOn (*open.editor).isEmpty(); }); }
+    bool closed() { return dialogtest::callOutsOn (*open.editor).isEmpty(); }
 };
 
 TEST_F (ResetEntry, TypedCountsOfEveryShape)
@@ -354,19 +354,19 @@ TEST_F (ResetEntry, TypedCountsOfEveryShape)
         window->textField.setText (c.typed);
         window->commitEntry();
         EXPECT_EQ ((double) stored ("rst"), c.expected) << c.typed;
-        EXPECT_TRUE (closed()) << c.typed;
+        EXPECT_EVENTUALLY (closed()) << c.typed;
     }
 
     setStored ("rst", 77.0);
     openEntry()->commitEntry();
-    EXPECT_TRUE (closed());
+    EXPECT_EVENTUALLY (closed());
     EXPECT_EQ ((double) stored ("rst"), 77.0);
 }
 
 TEST_F (ResetEntry, RightClickOpensNothingAndTheWindowIsSizedFromTheEditorHeight)
 {
     mousetest::click (controls().resetBox.resetBox, mousetest::rightButton);
-    pumpMessages (50);
+    pumpMessages (50); // time for a window that must not open
     EXPECT_TRUE (dialogtest::callOutsOn (*open.editor).isEmpty());
 
     ASSERT_EQ (open.editor->getHeight(), 398);
@@ -393,7 +393,7 @@ TEST_F (ResetEntry, ReturnAfterTheEditorClosedWritesNothing)
         kept->commitEntry();
     }
 
-    pumpMessages (50);
+    pumpMessages (50); // time for a write that must not come
     EXPECT_EQ ((double) tree["p1m11_rst"], 3.0);
 }
 
@@ -430,7 +430,7 @@ TEST_F (ControlPanel1, StepShiftArrowsMoveTheTargetWithinTheWindow)
     {
         setPitches ({ 0, 1, 2, 3, 9 });
         arrows.arrows[(size_t) direction].triggerClick();
-        EXPECT_TRUE (pumpUntil ([&] { return pitches() == expected; })) << direction;
+        EXPECT_EVENTUALLY (pitches() == expected) << direction;
     }
 }
 
@@ -440,8 +440,7 @@ TEST (StepShiftArrows, ShiftNothingBeforeTheyAreGivenTheirUnit)
     SEQ1ArrowButton arrows;
     open.panel().addChildComponent (arrows);
     open.setUnitValue ("p1m11_pch1", 5);
-    arrows.arrows[1].triggerClick();
-    pumpMessages (50);
+    clickAndWait (arrows.arrows[1]);
     EXPECT_EQ ((int) open.unitTree()["p1m11_pch1"], 5);
     open.panel().removeChildComponent (&arrows);
 }
@@ -518,12 +517,16 @@ TEST_F (KeyboardPopup, ScreenshotsOfTheControlPanelStates)
     setStored ("relmode", 1);
     setStored ("csync", 0);
     setStored ("dir", 3);
-    shoot ("ctrl1-relative-free", [] { pumpMessages (150); });
+    shoot ("ctrl1-relative-free", [this]
+    {
+        EXPECT_EVENTUALLY (controls().baseNoteMenu.isVisible() && controls().clockSection.freeBox.isVisible()
+                           && controls().directionSelector.buttons[3].getToggleState());
+    });
     shoot ("ctrl1-keyboard-popup", [this] { openPopup(); pumpMessages (30); });
     shoot ("ctrl1-reset-entry", [this]
     {
         mousetest::click (controls().resetBox.resetBox, mousetest::leftButton);
-        pumpUntil ([this] { return ! dialogtest::callOutsOn (*open.editor).isEmpty(); });
+        EXPECT_EVENTUALLY (! dialogtest::callOutsOn (*open.editor).isEmpty());
         pumpMessages (30);
     });
 }

@@ -110,7 +110,7 @@ TEST_F (Screenshots, PagesRelativeModeUnitOffAndAPlayingStep)
     pumpMessages (30);
 
     playUntilStep (3);
-    EXPECT_TRUE (pumpUntil ([this] { return open.panel().page1.leds.getShownStep() == 3; }));
+    EXPECT_EVENTUALLY (open.panel().page1.leds.getShownStep() == 3);
     const auto playing = shoot ("pitch-playing");
     const juce::Colour lit (0xff32abb3);
     EXPECT_TRUE (coloursNear (colourAtLed (playing, 3), lit, 2));
@@ -132,7 +132,7 @@ TEST_F (Screenshots, ModulatorAreaWithAPoweredAndAnUnpoweredModulator)
     powered.powerButton.setToggleState (true, juce::sendNotificationSync);
     open.setUnitValue ("p1m11_pch1_ms1", 1);
     open.setUnitValue ("p1m11_pch1_md1", 0.5);
-    ASSERT_TRUE (pumpUntil ([&] { return powered.dragItem.isVisible(); }));
+    ASSERT_EVENTUALLY (powered.dragItem.isVisible());
 
     const auto image = shoot ("pitch-modulators");
     const auto itemCentre = [this] (DraggableItemBase2& item)

@@ -68,7 +68,7 @@ TEST (OctaveSelector, ClickWritesAtOnceOutsideChangeLightsWithinAReselectWithout
 
     state::setTreeProperty (bound.tree, octaveKey, 1);
     EXPECT_EQ (bound.litButton(), 3);  // re-selected by the timer, not at once
-    EXPECT_TRUE (pumpUntil ([&] { return bound.litButton() == 1; }));  // "-1"
+    EXPECT_EVENTUALLY (bound.litButton() == 1);  // "-1"
     EXPECT_EQ (writes.writes, 2);      // only the outside write
     EXPECT_EQ ((int) bound.tree[octaveKey], 1);
 
@@ -141,7 +141,7 @@ TEST (StepLeds, PollEveryFiftyMillisecondsAndRedrawOnlyOnAChange)
 {
     LedStrip strip;
     strip.engineAt (5);
-    EXPECT_TRUE (pumpUntil ([&] { return strip.litLed() == 5; }));
+    EXPECT_EVENTUALLY (strip.litLed() == 5);
 
     // The same step again: the lit layer is left alone (cleared by hand here, it stays cleared).
     strip.leds.litLayer.setPath (juce::Path());

@@ -218,7 +218,7 @@ TEST (ScaleSectionBindings, PowerDisablesOrderAndCustomScaleAndTheKeyboardShowsO
 
     // Host automation switches it back, enablement included.
     open.setHostParameter ("p8_scale_pwr", 1.0f);
-    ASSERT_TRUE (pumpUntil ([&] { return section.powerButton.getToggleState(); }));
+    ASSERT_EVENTUALLY (section.powerButton.getToggleState());
     EXPECT_TRUE (section.customScale.isEnabled());
     EXPECT_TRUE (section.customScale.isKeyboardShown());
 }
@@ -231,10 +231,10 @@ TEST (ScaleSectionBindings, PowerSwitchesThePitchUnitNoteNames)
     open.processor->scaleData.rebuildQuantiseTable();
 
     const auto noteNameOfD = [&] { return open.processor->scaleData.getNoteName (2); };
-    ASSERT_TRUE (pumpUntil ([&] { return open.processor->scaleData.scaleOn.load(); }));
+    ASSERT_EVENTUALLY (open.processor->scaleData.scaleOn.load());
     const auto quantised = noteNameOfD();
     click (section.powerButton);
-    ASSERT_TRUE (pumpUntil ([&] { return ! open.processor->scaleData.scaleOn.load(); }));
+    ASSERT_EVENTUALLY (! open.processor->scaleData.scaleOn.load());
     EXPECT_NE (noteNameOfD(), quantised);
     EXPECT_EQ (noteNameOfD(), "D");
 }
@@ -252,13 +252,13 @@ TEST (ScaleSectionBindings, LockOrderRootAndRootShiftWriteTheirKeys)
     click (section.orderSelector.button (1));
     EXPECT_EQ (hostValue (open, "p8_scale_order"), 1.0f);
     open.setHostParameter ("p8_scale_order", 0.0f);
-    ASSERT_TRUE (pumpUntil ([&] { return section.orderSelector.button (0).getToggleState(); }));
+    ASSERT_EVENTUALLY (section.orderSelector.button (0).getToggleState());
     EXPECT_FALSE (section.orderSelector.button (1).getToggleState());
     EXPECT_EQ (section.orderSelector.button (0).getTooltip(),
                "Process order: transpose > scale. In this case, output midi notes will always in scale");
 
     open.setHostParameter ("p8_scale_root", 2.0f);
-    ASSERT_TRUE (pumpUntil ([&] { return custom.rootBox.getSelectedItemIndex() == 2; }));
+    ASSERT_EVENTUALLY (custom.rootBox.getSelectedItemIndex() == 2);
     EXPECT_EQ (custom.rootBox.getText(), "D");
     custom.rootBox.setSelectedItemIndex (11, juce::sendNotificationSync);
     EXPECT_EQ (hostValue (open, "p8_scale_root"), 11.0f);
@@ -489,7 +489,7 @@ TEST_F (ScalePresets, InitializeResetsKeysNameRootAndRootShiftAndTheModelRebuild
     EXPECT_EQ (hostValue (open, "p8_scale_rootshift"), 0.0f);
 
     const auto identity = ScaleData::makeQuantiseTable ({});
-    ASSERT_TRUE (pumpUntil ([&] { return open.processor->scaleData.quantiseTable == identity; }));
+    ASSERT_EVENTUALLY (open.processor->scaleData.quantiseTable == identity);
     EXPECT_TRUE (custom.getKeyboardPicture().outOfScale.isEmpty() || pumpUntil ([&] { return custom.getKeyboardPicture().outOfScale.isEmpty(); }));
 }
 

@@ -10,14 +10,6 @@
 
 namespace
 {
-// A click as the user makes it: the button's own click, delivered by the message loop.
-void clickAndWait (juce::Button& button)
-{
-    const bool before = button.getToggleState();
-    button.triggerClick();
-    pumpUntil ([&] { return button.getToggleState() != before; }, 1000);
-}
-
 std::vector<SEQ1KnobUnit*> allKnobUnits (NqMARLOv3_SEQ1Panel& panel)
 {
     std::vector<SEQ1KnobUnit*> units;
@@ -221,14 +213,14 @@ TEST_P (Seq1RadioSelectors, ClickOnTheLitButtonChangesNothingAndOutsideValuesLig
         row.button (i).addListener (&clicks);
 
     row.valueSlider.setValue (2.0, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return row.button (2).getToggleState(); }, 1000));
+    ASSERT_EVENTUALLY (row.button (2).getToggleState());
     EXPECT_EQ (clicks.clicks, 0);
     EXPECT_EQ (row.getSelected(), 2);
 
     int writes = 0;
     row.valueSlider.onValueChange = [&] { ++writes; };
-    row.button (2).triggerClick();
-    pumpMessages (30);
+    clickAndWait (row.button (2));
+    pumpMessages (30); // time for a write the click may have started, which must not come
     EXPECT_EQ (writes, 0);
     EXPECT_TRUE (row.button (2).getToggleState());
 
@@ -238,7 +230,7 @@ TEST_P (Seq1RadioSelectors, ClickOnTheLitButtonChangesNothingAndOutsideValuesLig
     for (const double outside : { -1.0, (double) row.size() })
     {
         row.valueSlider.setValue (outside, juce::sendNotificationSync);
-        pumpMessages (250);
+        pumpMessages (250); // past the re-selection timer's period: it must light nothing
         EXPECT_EQ (row.getSelected(), 2) << outside;
         EXPECT_TRUE (row.button (2).getToggleState()) << outside;
     }
@@ -267,13 +259,13 @@ TEST (Seq1RadioSelectorsTimer, BottomWindowsKeepsReselectingWhileTheDirectionSto
     for (auto* row : { &windows.row, &direction.row })
     {
         row->valueSlider.setValue (1.0, juce::sendNotificationSync);
-        ASSERT_TRUE (pumpUntil ([&] { return row->button (1).getToggleState(); }, 1000));
+        ASSERT_EVENTUALLY (row->button (1).getToggleState());
         // A change that tells no listener: only a timer still running notices it.
         row->valueSlider.setValue (2.0, juce::dontSendNotification);
     }
 
-    EXPECT_TRUE (pumpUntil ([&] { return windows.row.button (2).getToggleState(); }, 1000));
-    pumpMessages (250);
+    EXPECT_EVENTUALLY (windows.row.button (2).getToggleState());
+    pumpMessages (250); // past the timer's period: the stopped one must not notice
     EXPECT_FALSE (direction.row.button (2).getToggleState());
 }
 
@@ -286,7 +278,7 @@ TEST (Seq1OctaveSelector, StartsWithNoButtonLitAndShowsZeroAfterTheParameterIsSe
         EXPECT_FALSE (octave.row.button (i).getToggleState());
 
     octave.row.valueSlider.setValue (2.0, juce::sendNotificationSync);
-    ASSERT_TRUE (pumpUntil ([&] { return octave.row.button (2).getToggleState(); }, 1000));
+    ASSERT_EVENTUALLY (octave.row.button (2).getToggleState());
     EXPECT_EQ (octave.row.button (2).getName(), "0");
     EXPECT_EQ (octave.row.valueSlider.getName(), "Octave");
 }
@@ -351,7 +343,7 @@ TEST (Seq1StoredGuiState, ValuesOutsideTheirRangeOrNotNumbersAreHeldOrIgnored)
         EXPECT_EQ (dice.lock.getToggleState(), c.shownLocked) << c.description;
         EXPECT_EQ (dice.rangeKnob.getValue(), c.shownRange) << c.description;
         EXPECT_EQ (bottom.setAll.valueEditors[2].getValue(), c.shownSetAll) << c.description;
-        pumpMessages (60);
+        pumpMessages (60); // time for a write-back that must not come
         // Reading writes nothing back.
         EXPECT_TRUE (gui.isEquivalentTo (before)) << c.description;
     }
@@ -372,7 +364,7 @@ TEST (Seq1HostParameters, NoneExistsSoEveryControlKeepsItsOwnValue)
     panel.page1.vgpRow.rows[1].units[4].numberBox.setValue (0.25, juce::dontSendNotification);
 
     panel.attachHostParameters (processor.valueTreeState);
-    pumpMessages (30);
+    pumpMessages (30); // time for a change that must not come
 
     EXPECT_EQ (processor.valueTreeState.getParameter ("sq1_pwr"), nullptr);
     EXPECT_FALSE (control.powerButton.getToggleState());

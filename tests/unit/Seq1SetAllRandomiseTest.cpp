@@ -7,13 +7,6 @@
 
 namespace
 {
-void clickAndWait (juce::Button& button)
-{
-    const bool before = button.getToggleState();
-    button.triggerClick();
-    pumpUntil ([&] { return button.getToggleState() != before; }, 1000);
-}
-
 int visibleEditor (const SEQ1CtrlPanel_SetAll& setAll)
 {
     int shown = -1;
@@ -92,8 +85,8 @@ TEST_F (Seq1Sections, SetAllStoresTheShownTargetsValueUnderItsKey)
         PropertyWriteCounter writes (gui, key);
 
         editor.setValue (value, juce::sendNotificationSync);
-        ASSERT_TRUE (pumpUntil ([&] { return writes.writes > 0; }, 1000)) << c.description;
-        pumpMessages (30);
+        ASSERT_EVENTUALLY (writes.writes > 0) << c.description;
+        pumpMessages (30); // time for a second write that must not come
 
         EXPECT_EQ (writes.writes, 1) << c.description;
         EXPECT_EQ ((double) gui[juce::Identifier (key)], value) << c.description;
@@ -110,7 +103,7 @@ TEST_F (Seq1Sections, OutsideAnEditorSetAllStoresNothing)
     auto& editor = loose.controlPanel.bottom.setAll.valueEditors[0];
     PropertyWriteCounter writes (gui, "sq1_setall_val1");
     editor.setValue (5.0, juce::sendNotificationSync);
-    pumpMessages (100);
+    pumpMessages (100); // time for a write that must not come
     EXPECT_EQ (writes.writes, 0);
 }
 
@@ -155,15 +148,17 @@ TEST_F (Seq1Sections, RangeDragIsStoredOnceFiftyMillisecondsAfterRelease)
             range.mouseDrag (mousetest::mouseEvent (range, mousetest::leftButton, start.translated (0.0f, (float) dy), start));
     }
 
+    // Nothing is stored while the button is held, however long; 120 ms is past the 50 ms delay.
     pumpMessages (120);
     EXPECT_LT (range.getValue(), 1.0);
     EXPECT_EQ (writes.writes, 0);
 
+    // Nor within the 50 ms after the release: 10 ms leaves a margin for a late turn of the loop.
     range.mouseUp (mousetest::mouseEvent (range, mousetest::leftButton, start.translated (0.0f, 40.0f), start));
     pumpMessages (10);
     EXPECT_EQ (writes.writes, 0);
-    ASSERT_TRUE (pumpUntil ([&] { return writes.writes > 0; }, 1000));
-    pumpMessages (100);
+    ASSERT_EVENTUALLY (writes.writes > 0);
+    pumpMessages (100); // time for a second write that must not come
     EXPECT_EQ (writes.writes, 1);
     EXPECT_EQ ((double) gui["sq1_rndrng4"], range.getValue());
 }
@@ -180,8 +175,8 @@ TEST_F (Seq1Sections, TheDiceDoesNothing)
         mousetest::click (dice (k).dice, mousetest::rightButton);
     }
 
-    bottom().randomise.allTargets.triggerClick();
-    pumpMessages (60);
+    clickAndWait (bottom().randomise.allTargets);
+    pumpMessages (60); // time for a change the click may have started, which must not come
     EXPECT_TRUE (open.processor->paramTree.isEquivalentTo (steps));
     EXPECT_TRUE (gui.isEquivalentTo (guiBefore));
 }
@@ -197,6 +192,6 @@ TEST (Seq1SectionsWithoutATree, LockAndRangeChangeOnlyTheControls)
     EXPECT_FALSE (unit.rangeKnob.isVisible());
 
     unit.rangeKnob.setValue (0.4, juce::sendNotificationSync);
-    pumpMessages (100);
+    pumpMessages (100); // time for a reset that must not come
     EXPECT_EQ (unit.rangeKnob.getValue(), 0.4);
 }

@@ -89,11 +89,11 @@ TEST_F (Seq1StepLeds, PolledCounterLightsTheStepShapeInsideThePageWindowOnly)
 
         if (c.led < 0)
         {
-            ASSERT_TRUE (pumpUntil ([&] { return leds.getHighlight().isEmpty(); }, 1000)) << c.step;
+            ASSERT_EVENTUALLY (leds.getHighlight().isEmpty()) << c.step;
         }
         else
         {
-            ASSERT_TRUE (pumpUntil ([&] { return samePath (leds.getHighlight(), leds.getStepPath (c.led)); }, 1000)) << c.step;
+            ASSERT_EVENTUALLY (samePath (leds.getHighlight(), leds.getStepPath (c.led))) << c.step;
             // The shape is inset from the LED's rectangle.
             EXPECT_LT (leds.getHighlight().getBounds().getHeight(), ledOf (leds, c.led).getHeight());
         }
@@ -123,7 +123,7 @@ TEST_F (Seq1StepLeds, PollingWithoutACounterReadsNothing)
     {
         std::atomic<int> counter { 20 };
         leds.setStepCounter (&counter);
-        ASSERT_TRUE (pumpUntil ([&] { return samePath (leds.getHighlight(), leds.getStepPath (4)); }, 1000));
+        ASSERT_EVENTUALLY (samePath (leds.getHighlight(), leds.getStepPath (4)));
         leds.setStepCounter (nullptr);
     }
 
@@ -168,7 +168,7 @@ TEST_F (Seq1StepLeds, CounterAdvancedByAnotherThreadIsReadWhole)
     running = false;
     player.join();
     counter = 21;
-    EXPECT_TRUE (pumpUntil ([&] { return samePath (leds.getHighlight(), leds.getStepPath (5)); }, 1000));
+    EXPECT_EVENTUALLY (samePath (leds.getHighlight(), leds.getStepPath (5)));
     EXPECT_GT (shapesSeen, 0);
     leds.setStepCounter (nullptr);
 }

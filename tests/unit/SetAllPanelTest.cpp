@@ -65,7 +65,7 @@ TEST_F (SetAllPanel, DefaultsShowNoteWithTheNoteEditorFullRangesAndNoLocks)
     EXPECT_EQ (visibleEditors(), "0");
     EXPECT_EQ (setAll().valueEditors[0].getTextFromValue (setAll().valueEditors[0].getValue()), "C");
 
-    ASSERT_TRUE (pumpUntil ([&] { return dice (1).rangeKnob.getValue() == 1.0; }));
+    ASSERT_EVENTUALLY (dice (1).rangeKnob.getValue() == 1.0);
 
     for (int k = 1; k <= setall::numDiceUnits; ++k)
     {
@@ -101,7 +101,7 @@ TEST_F (SetAllPanel, EachTargetShowsItsEditorAndWritesItsFieldInTheUnlockedWindo
         editor.setValue (c.value, juce::sendNotificationSync);
         EXPECT_EQ (editor.getTextFromValue (editor.getValue()), c.text);
 
-        ASSERT_TRUE (pumpUntil ([&] { return column (c.field)[0] == c.value; })) << c.field;
+        ASSERT_EVENTUALLY (column (c.field)[0] == c.value) << c.field;
         EXPECT_EQ (column (c.field), windowWith (c.value, untouched)) << c.field;
         EXPECT_TRUE (gui ("c_pchsq1_setall_val" + juce::String (c.target + 1)).isDouble());
         EXPECT_EQ ((double) gui ("c_pchsq1_setall_val" + juce::String (c.target + 1)), c.value);
@@ -117,7 +117,7 @@ TEST_F (SetAllPanel, RelativeModeSwapsInTheRelativeNoteEditorWhichWritesRelative
     auto& relative = setAll().valueEditors[7];
     relative.setValue (-3.0, juce::sendNotificationSync);
     EXPECT_EQ (relative.getTextFromValue (relative.getValue()), "-3 st");
-    ASSERT_TRUE (pumpUntil ([&] { return column ("relpch")[0] == -3.0; }));
+    ASSERT_EVENTUALLY (column ("relpch")[0] == -3.0);
     EXPECT_EQ (column ("relpch"), windowWith (-3.0, 0.0));
     EXPECT_EQ ((double) gui ("c_pchsq1_setall_val8"), -3.0);
     EXPECT_EQ (column ("pch"), windowWith (0.0, 0.0));
@@ -199,7 +199,7 @@ TEST_F (SetAllPanel, RangeKnobWritesItsValueFiftyMillisecondsAfterRelease)
 
     range.setValue (0.25, juce::sendNotificationSync);
     EXPECT_EQ ((double) gui ("c_pchsq1_rndrng4"), 1.0);
-    ASSERT_TRUE (pumpUntil ([&] { return (double) gui ("c_pchsq1_rndrng4") == 0.25; }));
+    ASSERT_EVENTUALLY ((double) gui ("c_pchsq1_rndrng4") == 0.25);
 }
 
 TEST_F (SetAllPanel, DiceOutsideAnEditorDoNothing)

@@ -46,12 +46,12 @@ TEST (SnapshotSelector, ClickSelectsThroughTheParameterAndAutomationLightsItsBut
 
     open.setHostParameter ("p1m11_snp", 5.0f);
     EXPECT_EQ (litSlot (column), 2);  // re-selected by the timer, not at once
-    EXPECT_TRUE (pumpUntil ([&] { return litSlot (column) == 5; }));  // "F"
+    EXPECT_EVENTUALLY (litSlot (column) == 5);  // "F"
     EXPECT_EQ (column.getCurrentIndex(), 5);
     EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 5);
 
     open.setHostParameter ("p1m11_snp", 12.0f);  // beyond 0..7
-    EXPECT_TRUE (pumpUntil ([&] { return litSlot (column) == 7; }));
+    EXPECT_EVENTUALLY (litSlot (column) == 7);
 }
 
 juce::CallOutBox* openCallOut (OpenEditor& open)
@@ -287,17 +287,17 @@ TEST_F (SnapshotLearnMenu, LearnThenAControllerDrivesTheSnapshotAndIsSaved)
     open.processor->prepareToPlay (48000.0, 64);
     handleMidiLearnMenuResult (snapshotButton (open, 1), SnapButtonBase::learnMenuLearn);
     EXPECT_TRUE (open.processor->midiLearnArmed.load());
-    EXPECT_TRUE (pumpUntil ([&] { return open.processor->isTimerRunning (NqParamBase::midiLearnTimeoutTimer); }));
+    EXPECT_EVENTUALLY (open.processor->isTimerRunning (NqParamBase::midiLearnTimeoutTimer));
     EXPECT_EQ (open.processor->getTimerInterval (NqParamBase::midiLearnTimeoutTimer), 10000);
 
     sendController (7, 0);
     EXPECT_EQ (assignment (7), "p1m11_snp");
     EXPECT_FALSE (open.processor->midiLearnArmed.load());
 
-    EXPECT_TRUE (pumpUntil ([] { return settingsfile::read()["midimap8"] == "p1m11_snp"; }));
+    EXPECT_EVENTUALLY (settingsfile::read()["midimap8"] == "p1m11_snp");
 
     sendController (7, 127);
-    EXPECT_TRUE (pumpUntil ([&] { return (int) open.processor->getParameterValue (snapshotParameter) == 7; }));
+    EXPECT_EVENTUALLY ((int) open.processor->getParameterValue (snapshotParameter) == 7);
 }
 
 TEST_F (SnapshotLearnMenu, UnlearnRemovesOnlyTheLowestControllerAndDismissingDoesNothing)

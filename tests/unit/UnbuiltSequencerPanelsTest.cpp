@@ -123,9 +123,9 @@ TEST_F (UnbuiltParamPanel, ControlsShowTheStoredValuesOfTheirKeys)
     fixture.set ("tar2", 1);
     fixture.set ("strt", 5.0);
     fixture.set ("size", 8.0);
-    pumpMessages (50);
 
     auto& step = panel.getStep (2);
+    EXPECT_EVENTUALLY (panel.ctrlPanel1.sizeBox.numberBox.getValue() == 8.0);
     EXPECT_EQ (step.targetMenu.getSelectedId(), 2) << "the index 1 is the second item, Direction";
     EXPECT_DOUBLE_EQ (step.valueKnob.valueSlider.getValue(), 0.4);
     EXPECT_DOUBLE_EQ (step.probabilityBox.getValue(), 50.0);
@@ -160,8 +160,7 @@ TEST_F (UnbuiltParamPanel, TargetsOutsideTheMenuOrNotNumbersShowAnItemAndWriteNo
     for (const auto& c : cases)
     {
         fixture.set ("emenu5", c.stored);
-        pumpMessages (20);
-        EXPECT_EQ (panel.getStep (4).targetMenu.getSelectedId(), c.shownId) << c.stored.toString();
+        EXPECT_EVENTUALLY (panel.getStep (4).targetMenu.getSelectedId() == c.shownId) << c.stored.toString();
         EXPECT_EQ (fixture.get ("emenu5").toString(), c.stored.toString()) << "shown, not rewritten";
     }
 }
@@ -201,7 +200,7 @@ TEST_F (UnbuiltSequencerKinds, ChildrenStayInsideTheirParentsAtEverySize)
         for (const bool minimised : { false, true })
         {
             panel->minimiseButton.setToggleState (minimised, juce::sendNotificationSync);
-            pumpMessages (20);
+            EXPECT_EVENTUALLY (panel->controlTabs.isVisible() == ! minimised);
 
             for (const auto& size : sizes)
             {
@@ -236,7 +235,8 @@ TEST_F (UnbuiltSequencerKinds, PageToggleAndPowerDecideWhichStepsShowAndWork)
             panel->minimiseButton.setToggleState (c.minimised, juce::sendNotificationSync);
             panel->pageToggle.setToggleState (c.secondPage, juce::sendNotificationSync);
             panel->powerButton.setToggleState (c.powered, juce::sendNotificationSync);
-            pumpMessages (20);
+            EXPECT_EVENTUALLY (panel->controlTabs.isVisible() == ! c.minimised && panel->snapSelector.isEnabled() == c.powered
+                               && panel->getStepComponent (c.secondPage ? 16 : 0).isVisible() == ! c.minimised);
             const auto where = "kind " + juce::String (kind) + (c.secondPage ? " page 2" : " page 1")
                                + (c.powered ? " on" : " off") + (c.minimised ? " minimised" : "");
 
@@ -264,19 +264,19 @@ TEST_F (UnbuiltSequencerKinds, CcStepsShowTheControllerValueOnceTheRangeIsPushed
     // the push may come before a slow machine has run the label's update).
     CenterCcSeq_StepUnit alone;
     alone.valueKnob.valueSlider.setValue (0.5);
-    EXPECT_TRUE (pumpUntil ([&] { return alone.stepLabel.getText() == "1"; })) << alone.stepLabel.getText();
+    EXPECT_EVENTUALLY (alone.stepLabel.getText() == "1") << alone.stepLabel.getText();
 
     auto built = makeSequencerPanel (processor, 2);
     auto& panel = static_cast<NqMARLOv3_CenterCcSeqPanel&> (*built);
     auto& step = panel.getStep (0);
     step.valueKnob.valueSlider.setValue (0.5);
 
-    ASSERT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "64"; })) << "the stored range 0..127, 50 ms later";
+    ASSERT_EVENTUALLY (step.stepLabel.getText() == "64") << "the stored range 0..127, 50 ms later";
 
     panel.ctrlPanel1.minimumBox.setValue (100.0);
     panel.ctrlPanel1.maximumBox.setValue (20.0);
     step.valueKnob.valueSlider.setValue (0.25);
-    EXPECT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "80"; })) << step.stepLabel.getText();
+    EXPECT_EVENTUALLY (step.stepLabel.getText() == "80") << step.stepLabel.getText();
     EXPECT_DOUBLE_EQ ((double) panel.unitTree["p3m31_omin"], 100.0);
     EXPECT_DOUBLE_EQ ((double) panel.unitTree["p3m31_omax"], 20.0);
 }
@@ -289,11 +289,10 @@ TEST_F (UnbuiltSequencerKinds, OctaveTransposeStepsBindTransposeAndOctave)
     EXPECT_EQ ((int) panel.unitTree["p4m41_soct4"], 2) << "created with the model's default";
 
     state::setTreeProperty (panel.unitTree, "p4m41_stp4", -2.6);
-    EXPECT_TRUE (pumpUntil ([&] { return step.stepLabel.getText() == "-3 st"; })) << step.stepLabel.getText();
+    EXPECT_EVENTUALLY (step.stepLabel.getText() == "-3 st") << step.stepLabel.getText();
 
     state::setTreeProperty (panel.unitTree, "p4m41_stp4", 40.0);
-    pumpMessages (30);
-    EXPECT_DOUBLE_EQ (step.valueKnob.valueSlider.getValue(), 12.0) << "shown held to the range";
+    EXPECT_EVENTUALLY (step.valueKnob.valueSlider.getValue() == 12.0) << "shown held to the range";
     EXPECT_DOUBLE_EQ ((double) panel.unitTree["p4m41_stp4"], 40.0) << "and not written back";
 }
 
@@ -301,11 +300,9 @@ TEST_F (UnbuiltParamPanel, TheControlPageToggleSelectsTheTab)
 {
     EXPECT_EQ (panel.controlTabs.getCurrentTabIndex(), 0);
     panel.controlPageToggle.setToggleState (true, juce::sendNotificationSync);
-    pumpMessages (20);
-    EXPECT_EQ (panel.controlTabs.getCurrentTabIndex(), 1);
+    EXPECT_EVENTUALLY (panel.controlTabs.getCurrentTabIndex() == 1);
     panel.controlPageToggle.setToggleState (false, juce::sendNotificationSync);
-    pumpMessages (20);
-    EXPECT_EQ (panel.controlTabs.getCurrentTabIndex(), 0);
+    EXPECT_EVENTUALLY (panel.controlTabs.getCurrentTabIndex() == 0);
 }
 
 TEST_F (UnbuiltParamPanel, StepSlotsAcceptOnlyTheirOwnUnitsModulators)
@@ -337,8 +334,7 @@ TEST (UnbuiltParamPanelAlone, WithoutTreesItBuildsEditsNothingAndMakesNoPreset)
     EXPECT_EQ (panel.identity.prefix, "p2m24_");
     EXPECT_EQ (panel.createPresetXml ("x"), nullptr);
     panel.pageToggle.setToggleState (true, juce::sendNotificationSync);
-    pumpMessages (20);
-    EXPECT_TRUE (panel.getStep (20).isVisible());
+    EXPECT_EVENTUALLY (panel.getStep (20).isVisible());
 }
 
 TEST (UnbuiltParamPanelAlone, BuiltAndDestroyedManyTimes)
@@ -374,21 +370,19 @@ TEST_F (UnbuiltParamPanel, ValueLabelsFollowTheTargetAfterTheMessageLoopRuns)
         step.targetMenu.setSelectedId (c.targetId, juce::sendNotificationSync);
         step.valueKnob.valueSlider.setValue (c.attempted, juce::sendNotificationSync);
         EXPECT_NEAR (step.valueKnob.valueSlider.getValue(), c.snapped, 1.0e-9) << c.targetId;
-        pumpMessages (20);
 
         if (c.text != nullptr)
-            EXPECT_EQ (step.stepLabel.getText(), c.text) << c.targetId;
+            EXPECT_EVENTUALLY (step.stepLabel.getText() == c.text) << c.targetId;
         else
             EXPECT_FALSE (step.stepLabel.getText().isEmpty()) << c.targetId;
     }
 
     step.targetMenu.setSelectedId (12, juce::sendNotificationSync);
     step.valueKnob.valueSlider.setValue (0.0, juce::sendNotificationSync);
-    pumpMessages (20);
+    ASSERT_EVENTUALLY (step.stepLabel.getText() == "OFF");
     step.valueKnob.valueSlider.setValue (1.0, juce::sendNotificationSync);
     EXPECT_EQ (step.stepLabel.getText(), "OFF") << "not rewritten before the message loop runs";
-    pumpMessages (20);
-    EXPECT_EQ (step.stepLabel.getText(), "ON");
+    EXPECT_EVENTUALLY (step.stepLabel.getText() == "ON");
 }
 
 TEST (UnbuiltStepTexts, ControllerAndSemitoneTextsStayInRange)
@@ -447,7 +441,7 @@ TEST (UnbuiltPanelsInTheEditor, TheOpenEditorHoldsNoneAndTheStateChunkIsUnchange
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
         editor->setVisible (true);
-        pumpMessages (700);
+        pumpMessages (700); // past the editor's deferred building: none of these may come
         EXPECT_EQ (countUnbuilt (*editor), 0);
         processor.editorBeingDeleted (editor.get());
         editor.reset();
@@ -496,7 +490,7 @@ TEST_F (UnbuiltCcRack, SlotsShowTheControllerValueOfTheirRange)
         state::setTreeProperty (panel.unitTree, "p5m52_kmin3", c.minimum);
         state::setTreeProperty (panel.unitTree, "p5m52_kmax3", c.maximum);
         state::setTreeProperty (panel.unitTree, "p5m52_kval3", c.v);
-        EXPECT_TRUE (pumpUntil ([&] { return slot.valueLabel.getText() == c.text; }))
+        EXPECT_EVENTUALLY (slot.valueLabel.getText() == c.text)
             << c.minimum << ".." << c.maximum << " at " << c.v << ": " << slot.valueLabel.getText();
     }
 }
@@ -522,7 +516,7 @@ TEST_F (UnbuiltCcRack, MinimisedShowsNoSlotAndEveryChildStaysInside)
     for (const bool minimised : { false, true })
     {
         panel.minimiseButton.setToggleState (minimised, juce::sendNotificationSync);
-        pumpMessages (20);
+        EXPECT_EVENTUALLY (panel.getSlot (0).isVisible() == ! minimised);
 
         for (const auto& size : sizes)
         {
@@ -724,18 +718,18 @@ TEST_F (UnbuiltSequencerKinds, LedStripShowsItsOwnUnitsStepOnTheShownPageAndNoth
         auto& leds = panel->stepLed;
 
         engine.currentStep[(size_t) c.slot] = 5;
-        EXPECT_TRUE (pumpUntil ([&] { return litLed (leds) == 5; })) << "kind " << c.kind;
+        EXPECT_EVENTUALLY (litLed (leds) == 5) << "kind " << c.kind;
         engine.currentStep[(size_t) c.slot] = 20;
-        EXPECT_TRUE (pumpUntil ([&] { return leds.litLayer.getPath().isEmpty(); })) << "step 21 is on the other page";
+        EXPECT_EVENTUALLY (leds.litLayer.getPath().isEmpty()) << "step 21 is on the other page";
         panel->pageToggle.setToggleState (true, juce::sendNotificationSync);
-        EXPECT_TRUE (pumpUntil ([&] { return litLed (leds) == 4; })) << "kind " << c.kind;
+        EXPECT_EVENTUALLY (litLed (leds) == 4) << "kind " << c.kind;
     }
 
     auto alone = makeSequencerPanel (processor, 1);
     showAsTheCentreArea (*alone);
     alone->initialiseUnit();
     alone->setVisible (true);
-    pumpMessages (150);
+    pumpMessages (150); // past the LED timer's period: nothing may light
     EXPECT_TRUE (alone->stepLed.litLayer.getPath().isEmpty());
 }
 
@@ -934,7 +928,7 @@ TEST_F (UnbuiltSequencerKinds, BadStoredValuesAreShownLimitedAndNeverRewritten)
         auto panel = makeUnitPanel (processor, c.kind, 0);
         showAsTheCentreArea (*panel);
         state::setTreeProperty (panel->unitTree, c.key, c.stored);
-        pumpMessages (80);
+        pumpMessages (80); // time for a rewrite that must not come
         EXPECT_EQ (panel->unitTree[c.key].toString(), c.stored.toString()) << c.key;
 
         if (c.kind == 2)
