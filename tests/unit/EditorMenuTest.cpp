@@ -239,8 +239,7 @@ TEST_F (EditorMenu, ChoosingAndSteppingLoadThePresetState)
     session.editor->handleMenuCommand (1);
     EXPECT_EQ (processor.getPresetName(), "Second");
 
-    pumpMessages (300);
-    EXPECT_EQ (session.mainPanel().getTopBar().presetButton.getButtonText(), "Second");
+    EXPECT_EVENTUALLY (session.mainPanel().getTopBar().presetButton.getButtonText() == "Second");
 }
 
 TEST_F (EditorMenu, DropLoadsOnlyAFirstLowerCaseZip)
@@ -284,22 +283,20 @@ TEST_F (EditorMenu, SaveAsCompletionSavesAsksOrRefuses)
     EXPECT_TRUE ((presets / "My Preset.zip").existsAsFile());
     EXPECT_FALSE ((presets / "My Preset.nqkelvo").exists());
     EXPECT_EQ (juce::File (processor.currentPresetFile), presets / "My Preset.zip");
-    pumpMessages (30);
-    EXPECT_EQ (session.mainPanel().getTopBar().presetButton.getButtonText(), "My Preset");
+    EXPECT_EVENTUALLY (session.mainPanel().getTopBar().presetButton.getButtonText() == "My Preset");
 
     // Typing the name of an existing archive without ".zip" asks first and writes nothing yet.
     juce::MemoryBlock before, after;
     (presets / "My Preset.zip").loadFileAsData (before);
     processor.paramTree.setProperty ("presetname", "Changed", nullptr);
     editor.onSavePresetChosen (presets / "My Preset");
-    pumpMessages (30);
+    ASSERT_EVENTUALLY (openReplaceQuestion (editor) != nullptr);
     auto* question = openReplaceQuestion (editor);
-    ASSERT_NE (question, nullptr);
     (presets / "My Preset.zip").loadFileAsData (after);
     EXPECT_EQ (after, before);
 
     question->overwriteButton.triggerClick();
-    pumpMessages (30);
+    EXPECT_EVENTUALLY (openReplaceQuestion (editor) == nullptr);
     EXPECT_EQ (juce::File (processor.currentPresetFile), presets / "My Preset.zip");
     (presets / "My Preset.zip").loadFileAsData (after);
     EXPECT_NE (after, before);

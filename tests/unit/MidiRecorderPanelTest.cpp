@@ -85,7 +85,7 @@ TEST_F (PanelTest, ArmingThenTheTakeEndingTurnsRecOffAndShowsItemsWithData)
     for (const auto& flag : model.arm)
         EXPECT_TRUE (flag.load());
 
-    pumpMessages (350);
+    pumpMessages (350); // polls that must not disarm it
     EXPECT_TRUE (panel.recButton.getToggleState()) << "still armed: the poll waits";
 
     // The engine ends slot 0's take with data; slot 1 has none.
@@ -145,8 +145,8 @@ TEST_F (PanelTest, WakeUpDuringAPendingUpdateIsNotLost)
     transport (false);
 
     ASSERT_EVENTUALLY (! model.track0Changed.load());
-    pumpMessages (300);
-    EXPECT_TRUE (panel.recButton.isVisible());
+    pumpMessages (300); // past the update's delay: a lost wake-up would have hidden the button by now
+    EXPECT_EVENTUALLY (panel.recButton.isVisible());
 }
 
 TEST (RecPanelFirstShow, PanelOpenedDuringAStartShowsRecAgainAfterOneSecond)
@@ -158,7 +158,7 @@ TEST (RecPanelFirstShow, PanelOpenedDuringAStartShowsRecAgainAfterOneSecond)
     RecPanel panel (param, model);
 
     ASSERT_EVENTUALLY (! model.track0Changed.load());
-    pumpMessages (200);
+    pumpMessages (200); // well within the second it stays hidden
     EXPECT_FALSE (panel.recButton.isVisible());
     ASSERT_EVENTUALLY (panel.recButton.isVisible());
 }
@@ -189,10 +189,9 @@ TEST_P (RecLength, StoredLengthIsKeptOrBroughtIntoRange)
 
     Marlov3GlobalData model;
     RecPanel panel (param, model);
-    pumpMessages (50);
 
+    ASSERT_EVENTUALLY (param.getChildWithName ("otherparams").isValid());
     const auto other = param.getChildWithName ("otherparams");
-    ASSERT_TRUE (other.isValid());
     EXPECT_EQ ((double) other["p0_recleng"], c.kept);
     EXPECT_EQ (panel.lengthBox.getValue(), c.kept);
 }

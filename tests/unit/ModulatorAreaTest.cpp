@@ -257,8 +257,8 @@ TEST_F (AreaOnItsOwn, EngineModeStoredElsewhereLightsItsButtonAndReachesTheBody)
     state::setTreeProperty (mod1, "p6m111_pwr", 1);
     ASSERT_EVENTUALLY (selector.isEnabled());
     PropertyWriteCounter writes (mod1, "p6m111_engn");
-    selector.buttons[1].triggerClick();
-    pumpMessages (150);
+    clickAndWait (selector.buttons[1]);
+    pumpMessages (150); // time for a write that must not come
     EXPECT_EQ (writes.writes, 0);
     EXPECT_TRUE (selector.buttons[1].getToggleState());
 
@@ -290,7 +290,7 @@ TEST_F (AreaOnItsOwn, ModulatorTreeOfAnotherUnitIsLeftAlone)
     auto area = makeArea (other);
 
     area->getContent (0)->getPanel (0).header.powerButton.setToggleState (true, juce::sendNotificationSync);
-    pumpMessages (50);
+    pumpMessages (50); // time for a write that must not come
     EXPECT_TRUE (other.isEquivalentTo (before));
 }
 
@@ -423,9 +423,7 @@ TEST_F (AssignmentInEditor, HoveringAnItemBlinksTheSlotsUsingItAndLeavingOrPower
     item.mouseExit (mousetest::mouseEvent (item, {}));
     EXPECT_EQ (open.editor->hoveredModulator.toString(), "off");
     EXPECT_EQ (iconFill(), normalFill);
-    pumpMessages (400);
-    EXPECT_FALSE (slot.isTimerRunning (1));
-    EXPECT_EQ (indicator(), 0);
+    EXPECT_EVENTUALLY (! slot.isTimerRunning (1) && indicator() == 0);
 
     // Power switched off under the pointer: the hidden item reports leaving.
     item.mouseEnter (mousetest::mouseEvent (item, {}));
@@ -433,8 +431,7 @@ TEST_F (AssignmentInEditor, HoveringAnItemBlinksTheSlotsUsingItAndLeavingOrPower
     modulatorPanel (0).header.powerButton.setToggleState (false, juce::sendNotificationSync);
     ASSERT_EVENTUALLY (! modulatorPanel (0).header.dragItem.isVisible());
     EXPECT_EQ (open.editor->hoveredModulator.toString(), "off");
-    pumpMessages (50);
-    EXPECT_FALSE (slot.isTimerRunning (1));
+    EXPECT_EVENTUALLY (! slot.isTimerRunning (1));
 }
 
 TEST (AssignmentInEditorRegression, ClosingTheEditorWhileAnItemIsHoveredLeavesNoModulatorHovered)

@@ -40,7 +40,8 @@ struct Screenshots : ::testing::Test
         open.setUnitValue ("p1m11_slr3", 1);
         open.setUnitValue ("p1m11_spwr6", 0);
         open.setUnitValue ("p1m11_slk2", 1);
-        pumpMessages (150);
+        EXPECT_EVENTUALLY (open.panel().getStep (1).lockButton.getToggleState()
+                           && open.panel().getStep (31).pitchKnob.valueSlider.getValue() == pitches[31 % 8]);
     }
 
     ~Screenshots() override { open.processor->setPlayHead (nullptr); }
@@ -99,15 +100,15 @@ TEST_F (Screenshots, PagesRelativeModeUnitOffAndAPlayingStep)
     shoot ("pitch-page1");
 
     open.setUnitValue ("p1m11_page", 1);
-    pumpMessages (30);
+    EXPECT_EVENTUALLY (open.panel().pageContainer.getCurrentTabIndex() == 1);
     shoot ("pitch-page2");
     open.setUnitValue ("p1m11_page", 0);
 
     open.setUnitValue ("p1m11_relmode", 1);
-    pumpMessages (30);
+    EXPECT_EVENTUALLY (open.panel().ctrlPanel1.relativeModeButton.getToggleState());
     shoot ("pitch-relative");
     open.setUnitValue ("p1m11_relmode", 0);
-    pumpMessages (30);
+    EXPECT_EVENTUALLY (! open.panel().ctrlPanel1.relativeModeButton.getToggleState() && open.panel().pageContainer.getCurrentTabIndex() == 0);
 
     playUntilStep (3);
     EXPECT_EVENTUALLY (open.panel().page1.leds.getShownStep() == 3);
@@ -117,7 +118,7 @@ TEST_F (Screenshots, PagesRelativeModeUnitOffAndAPlayingStep)
     EXPECT_FALSE (coloursNear (colourAtLed (playing, 4), lit, 40));
 
     open.setHostParameter ("p1m11_pwr", 0.0f);
-    pumpMessages (30);
+    EXPECT_EVENTUALLY (! open.panel().page1.isEnabled());
     const auto off = shoot ("pitch-unit-off");
     EXPECT_FALSE (coloursNear (colourAtLed (off, 3), lit, 40));
 }

@@ -83,11 +83,11 @@ TEST (PitchPanelLayout, StepsLedsAndSnapshotColumnStayInsideAtEveryZoom)
         const auto context = "zoom " + juce::String (zoom);
 
         open.setUnitValue ("p1m11_page", 0);
-        pumpMessages (30);
+        EXPECT_EVENTUALLY (panel.pageContainer.getCurrentTabIndex() == 0) << context;
         expectStepsLaidOutInside (panel.page1, context + " page 1");
 
         open.setUnitValue ("p1m11_page", 1);
-        pumpMessages (30);
+        EXPECT_EVENTUALLY (panel.pageContainer.getCurrentTabIndex() == 1) << context;
         expectStepsLaidOutInside (panel.page2, context + " page 2");
 
         const auto& column = panel.snapSelector;
@@ -160,24 +160,21 @@ TEST (PitchPanelPages, PageButtonAndStoredPageSwitchEachOther)
     auto& panel = open.panel();
     ASSERT_EQ (panel.pageContainer.getCurrentTabIndex(), 0);
 
-    panel.pageButton.triggerClick();
-    pumpMessages (30);
-    EXPECT_EQ ((int) open.unitTree()["p1m11_page"], 1);
-    EXPECT_EQ (panel.pageContainer.getCurrentTabIndex(), 1);
+    clickAndWait (panel.pageButton);
+    EXPECT_EVENTUALLY ((int) open.unitTree()["p1m11_page"] == 1);
+    EXPECT_EVENTUALLY (panel.pageContainer.getCurrentTabIndex() == 1);
     EXPECT_EQ (panel.page2.steps[0].getStepIndex(), 16);
     EXPECT_GT (panel.page2.steps[15].getWidth(), 0);  // laid out when it became visible
 
     open.setUnitValue ("p1m11_page", 0);
-    pumpMessages (30);
-    EXPECT_FALSE (panel.pageButton.getToggleState());
-    EXPECT_EQ (panel.pageContainer.getCurrentTabIndex(), 0);
+    EXPECT_EVENTUALLY (! panel.pageButton.getToggleState() && panel.pageContainer.getCurrentTabIndex() == 0);
 
     // Stored values other than 0 and 1 pick a page without failing.
     for (const auto& stored : { juce::var (5), juce::var ("abc"), juce::var (-1.5) })
     {
         open.setUnitValue ("p1m11_page", stored);
-        pumpMessages (30);
-        EXPECT_EQ (panel.pageContainer.getCurrentTabIndex(), panel.pageButton.getToggleState() ? 1 : 0);
+        EXPECT_EVENTUALLY (panel.pageContainer.getCurrentTabIndex() == (panel.pageButton.getToggleState() ? 1 : 0))
+            << stored.toString();
     }
 }
 
@@ -194,7 +191,8 @@ TEST (PitchPanelPower, OffDisablesEverythingButThePowerSwitch)
     for (const bool on : { false, true, false })
     {
         open.setHostParameter ("p1m11_pwr", on ? 1.0f : 0.0f);
-        pumpMessages (20);
+        EXPECT_EVENTUALLY (std::all_of (std::begin (controls), std::end (controls),
+                                        [on] (const juce::Component* c) { return c->isEnabled() == on; }));
 
         for (const auto* control : controls)
             EXPECT_EQ (control->isEnabled(), on);
@@ -231,9 +229,9 @@ TEST (PitchPanelRelativeMode, TheToggleSwapsEveryStepAndItsLabel)
     open.setUnitValue ("p1m11_relpch3", -3);
     open.setUnitValue ("p1m11_pch1", 4);
 
-    panel.ctrlPanel1.relativeModeButton.triggerClick();
-    pumpMessages (30);
-    ASSERT_EQ ((int) open.unitTree()["p1m11_relmode"], 1);
+    clickAndWait (panel.ctrlPanel1.relativeModeButton);
+    ASSERT_EVENTUALLY ((int) open.unitTree()["p1m11_relmode"] == 1 && panel.getStep (2).noteLabel.getText() == "-3"
+                       && panel.getStep (31).relativeKnob.isVisible());
 
     for (int i = 0; i < 32; ++i)
     {
@@ -249,8 +247,8 @@ TEST (PitchPanelRelativeMode, TheToggleSwapsEveryStepAndItsLabel)
 
     // Off again, through the tree: the note names of "pch" come back.
     open.setUnitValue ("p1m11_relmode", 0);
-    pumpMessages (30);
-    EXPECT_FALSE (panel.ctrlPanel1.relativeModeButton.getToggleState());
+    EXPECT_EVENTUALLY (! panel.ctrlPanel1.relativeModeButton.getToggleState() && panel.getStep (0).noteLabel.getText() == "E"
+                       && panel.getStep (31).pitchKnob.isVisible());
     EXPECT_EQ (panel.getStep (0).noteLabel.getText(), "E");
     EXPECT_TRUE (panel.getStep (31).pitchKnob.isVisible());
     EXPECT_FALSE (panel.getStep (31).relativeKnob.isVisible());
@@ -265,7 +263,7 @@ TEST (PitchPanelNoteNames, PlainNamesOrTheScalesNames)
     for (int i = 0; i < 13; ++i)
         open.setUnitValue ("p1m11_pch" + juce::String (i + 1), i);
 
-    pumpMessages (30);
+    EXPECT_EVENTUALLY (panel.getStep (12).pitchKnob.valueSlider.getValue() == 12.0);
     scale.targetUnits[0] = false;
     panel.refreshNoteNames();
 
@@ -311,7 +309,8 @@ TEST (PitchPanelState, ControlsFollowLoadsAndStillEditTheLiveUnit)
             open.processor->loadStateFromXml (&xml, "Loaded");
         }
 
-        pumpMessages (150);
+        EXPECT_EVENTUALLY (step1.pitchKnob.valueSlider.getValue() == pitch && step1.octaveSelector.getSelectedIndex() == 4)
+            << (throughHost ? "through the host" : "as a preset");
     };
 
     loadWithPitch (7, false);
@@ -368,9 +367,8 @@ TEST (PitchPanelBadInput, OutOfRangeAndNonNumericStepValuesStayInTheControlsRang
     EXPECT_EQ (panel.getStep (0).octaveSelector.getSelectedIndex(), 4);
     EXPECT_EQ (panel.getStep (2).octaveSelector.getSelectedIndex(), 0);
 
-    panel.ctrlPanel1.relativeModeButton.triggerClick();
-    pumpMessages (30);
-    EXPECT_EQ (panel.getStep (0).noteLabel.getText(), "0");
+    clickAndWait (panel.ctrlPanel1.relativeModeButton);
+    EXPECT_EVENTUALLY (panel.getStep (0).noteLabel.getText() == "0");
     EXPECT_EQ (panel.getStep (1).noteLabel.getText(), "+12");
 }
 
@@ -382,7 +380,7 @@ TEST (WidgetBindingRegression, NotANumberInTheTreeNoLongerMakesSliderAndTreeWrit
 
     juce::Slider slider;
     bindSliderToProperty (tree, "p1m11_pch1", 0.0f, { 0.0, 12.0, 1.0 }, slider);
-    pumpMessages (100);
+    pumpMessages (100); // time for a write-back that must not come
 
     EXPECT_EQ (slider.getValue(), 0.0);
     EXPECT_EQ (counter.writes, 0);

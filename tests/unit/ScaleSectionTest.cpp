@@ -43,13 +43,6 @@ float hostValue (OpenEditor& open, const juce::String& id)
     return parameter->convertFrom0to1 (parameter->getValue());
 }
 
-// A click is delivered as a message.
-void click (juce::Button& button)
-{
-    button.triggerClick();
-    pumpMessages (20);
-}
-
 // Key flags in pitch-class order C, C#, ..., B.
 void setFlags (juce::ValueTree param, const std::array<int, 12>& byPitchClass)
 {
@@ -208,9 +201,8 @@ TEST (ScaleSectionBindings, PowerDisablesOrderAndCustomScaleAndTheKeyboardShowsO
     ASSERT_TRUE (section.powerButton.getToggleState());
     EXPECT_TRUE (section.customScale.isKeyboardShown());
 
-    click (section.powerButton);
-    pumpMessages (20);
-    EXPECT_EQ (hostValue (open, "p8_scale_pwr"), 0.0f);
+    clickAndWait (section.powerButton);
+    EXPECT_EVENTUALLY (hostValue (open, "p8_scale_pwr") == 0.0f && ! section.customScale.isKeyboardShown());
     EXPECT_FALSE (section.orderSelector.isEnabled());
     EXPECT_FALSE (section.customScale.isEnabled());
     EXPECT_FALSE (section.customScale.isKeyboardShown());
@@ -233,7 +225,7 @@ TEST (ScaleSectionBindings, PowerSwitchesThePitchUnitNoteNames)
     const auto noteNameOfD = [&] { return open.processor->scaleData.getNoteName (2); };
     ASSERT_EVENTUALLY (open.processor->scaleData.scaleOn.load());
     const auto quantised = noteNameOfD();
-    click (section.powerButton);
+    clickAndWait (section.powerButton);
     ASSERT_EVENTUALLY (! open.processor->scaleData.scaleOn.load());
     EXPECT_NE (noteNameOfD(), quantised);
     EXPECT_EQ (noteNameOfD(), "D");
@@ -246,11 +238,11 @@ TEST (ScaleSectionBindings, LockOrderRootAndRootShiftWriteTheirKeys)
     auto& custom = section.customScale;
     EXPECT_EQ (section.typeSelector.getBounds(), R());
 
-    click (section.lockButton);
-    EXPECT_EQ ((int) open.processor->paramTree["p0_scalelock"], 1);
+    clickAndWait (section.lockButton);
+    EXPECT_EVENTUALLY ((int) open.processor->paramTree["p0_scalelock"] == 1);
 
-    click (section.orderSelector.button (1));
-    EXPECT_EQ (hostValue (open, "p8_scale_order"), 1.0f);
+    clickAndWait (section.orderSelector.button (1));
+    EXPECT_EVENTUALLY (hostValue (open, "p8_scale_order") == 1.0f);
     open.setHostParameter ("p8_scale_order", 0.0f);
     ASSERT_EVENTUALLY (section.orderSelector.button (0).getToggleState());
     EXPECT_FALSE (section.orderSelector.button (1).getToggleState());
@@ -263,8 +255,8 @@ TEST (ScaleSectionBindings, LockOrderRootAndRootShiftWriteTheirKeys)
     custom.rootBox.setSelectedItemIndex (11, juce::sendNotificationSync);
     EXPECT_EQ (hostValue (open, "p8_scale_root"), 11.0f);
 
-    click (custom.rootShiftButton);
-    EXPECT_EQ (hostValue (open, "p8_scale_rootshift"), 1.0f);
+    clickAndWait (custom.rootShiftButton);
+    EXPECT_EVENTUALLY (hostValue (open, "p8_scale_rootshift") == 1.0f);
     EXPECT_EQ (custom.rootShiftButton.getTooltip(), "Root SHift");
 }
 
@@ -296,8 +288,8 @@ TEST (ScaleKeyEditor, KeysWriteTheFlagsAndAnEmptyNameShowsDashes)
     EXPECT_EQ (panel.presetButton.getButtonText(), "---------");
     EXPECT_EQ (panel.getComponentID(), "scalecustom");
 
-    click (panel.key (1));
-    EXPECT_FALSE ((bool) param["p8_scale_type1_wkey2"]);
+    clickAndWait (panel.key (1));
+    EXPECT_EVENTUALLY (! (bool) param["p8_scale_type1_wkey2"]);
 
     // A key editor load turns a key on only for exactly 1.
     juce::ValueTree preset ("Preset");
@@ -319,28 +311,28 @@ TEST (ScaleKeyEditor, OpensInACallOutAndClosingTheEditorWithItOpenIsClean)
 {
     auto open = std::make_unique<OpenEditor>();
     auto& custom = scaleSection (*open).customScale;
-    click (custom.editButton);
+    clickAndWait (custom.editButton);
+    ASSERT_EVENTUALLY (custom.getEditPanelBox() != nullptr);
     auto* box = custom.getEditPanelBox();
-    ASSERT_NE (box, nullptr);
     auto* keyEditor = dynamic_cast<ScaleEditPanel*> (box->getChildComponent (0));
     ASSERT_NE (keyEditor, nullptr);
     EXPECT_EQ (keyEditor->getWidth(), 180);
     EXPECT_EQ (keyEditor->getHeight(), 139);
 
-    click (keyEditor->key (4));
-    EXPECT_EQ ((int) open->processor->paramTree["p8_scale_type1_wkey5"], 0);
+    clickAndWait (keyEditor->key (4));
+    EXPECT_EVENTUALLY ((int) open->processor->paramTree["p8_scale_type1_wkey5"] == 0);
 
     // Dismissed, the box only hides; EDIT opens it again.
     box->exitModalState (0);
     box->setVisible (false);
     EXPECT_EQ (custom.getEditPanelBox(), nullptr);
-    click (custom.editButton);
-    ASSERT_NE (custom.getEditPanelBox(), nullptr);
+    clickAndWait (custom.editButton);
+    ASSERT_EVENTUALLY (custom.getEditPanelBox() != nullptr);
 
     juce::Component::SafePointer<juce::Component> safeBox (custom.getEditPanelBox());
     open->close();
     EXPECT_EQ (safeBox.getComponent(), nullptr);
-    pumpMessages (50);
+    pumpMessages (50); // what the close started runs against nothing (ASan would report otherwise)
     open.reset();
     pumpMessages (50);
 }
@@ -457,20 +449,20 @@ TEST_F (ScalePresets, NextAndPreviousStepThroughTheFolder)
         folder.addFiles ({ name }, "<Preset/>");
 
     custom.presetFolder.clear();
-    click (custom.nextButton);
-    EXPECT_EQ (custom.presetNameButton.getButtonText(), "a");
-    click (custom.previousButton);
-    EXPECT_EQ (custom.presetNameButton.getButtonText(), "c");
+    clickAndWait (custom.nextButton);
+    EXPECT_EVENTUALLY (custom.presetNameButton.getButtonText() == "a");
+    clickAndWait (custom.previousButton);
+    EXPECT_EVENTUALLY (custom.presetNameButton.getButtonText() == "c");
 
     // With no current file the stored name stands for it.
     custom.currentPresetFile.clear();
     custom.presetNameButton.setButtonText ("b");
-    click (custom.nextButton);
-    EXPECT_EQ (custom.presetNameButton.getButtonText(), "c");
+    clickAndWait (custom.nextButton);
+    EXPECT_EVENTUALLY (custom.presetNameButton.getButtonText() == "c");
 
     (folder / "c.scaletype1").deleteFile();
-    click (custom.nextButton);
-    EXPECT_EQ (custom.presetNameButton.getButtonText(), "a");
+    clickAndWait (custom.nextButton);
+    EXPECT_EVENTUALLY (custom.presetNameButton.getButtonText() == "a");
 }
 
 TEST_F (ScalePresets, InitializeResetsKeysNameRootAndRootShiftAndTheModelRebuilds)
@@ -479,7 +471,8 @@ TEST_F (ScalePresets, InitializeResetsKeysNameRootAndRootShiftAndTheModelRebuild
     open.processor->scaleData.rebuildQuantiseTable();
     param().setProperty (scalepreset::presetNameKey, "Mine", nullptr);
     custom.rootBox.setSelectedItemIndex (4, juce::sendNotificationSync);
-    click (custom.rootShiftButton);
+    clickAndWait (custom.rootShiftButton);
+    ASSERT_EVENTUALLY (hostValue (open, "p8_scale_rootshift") == 1.0f);
 
     open.editor->handleMenuCommand (NqMainMenuHandler::initialiseAllCommand);
     for (int key = 0; key < 12; ++key)
@@ -490,7 +483,7 @@ TEST_F (ScalePresets, InitializeResetsKeysNameRootAndRootShiftAndTheModelRebuild
 
     const auto identity = ScaleData::makeQuantiseTable ({});
     ASSERT_EVENTUALLY (open.processor->scaleData.quantiseTable == identity);
-    EXPECT_TRUE (custom.getKeyboardPicture().outOfScale.isEmpty() || pumpUntil ([&] { return custom.getKeyboardPicture().outOfScale.isEmpty(); }));
+    EXPECT_EVENTUALLY (custom.getKeyboardPicture().outOfScale.isEmpty());
 }
 
 TEST_F (ScalePresets, ChosenFolderIsStoredInTheSettings)
@@ -545,12 +538,11 @@ TEST (ScaleLock, LockedScaleSurvivesAStateLoadAndUnlockedFollowsIt)
         setFlags (processor.paramTree, allOn);
         open.setHostParameter ("p8_scale_root", 9.0f);
         if (locked)
-            click (section.lockButton);
+            clickAndWait (section.lockButton);
 
         processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
-        pumpMessages (50);
-        EXPECT_EQ ((int) processor.paramTree["p8_scale_type1_wkey2"], locked ? 1 : 0) << locked;
-        EXPECT_EQ (hostValue (open, "p8_scale_root"), locked ? 9.0f : 4.0f) << locked;
+        EXPECT_EVENTUALLY ((int) processor.paramTree["p8_scale_type1_wkey2"] == (locked ? 1 : 0)) << locked;
+        EXPECT_EVENTUALLY (hostValue (open, "p8_scale_root") == (locked ? 9.0f : 4.0f)) << locked;
         EXPECT_EQ (section.lockButton.getToggleState(), locked);
     }
 }

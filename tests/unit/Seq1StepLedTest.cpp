@@ -37,7 +37,6 @@ protected:
     void watch (const juce::var& step)
     {
         watched = step;
-        pumpMessages (20);
     }
 };
 
@@ -55,18 +54,18 @@ TEST_F (Seq1StepLeds, WatchedValueLightsTheWholeLedInsideThePageWindowOnly)
                            Case { 1.0e12, -1 }, Case { -1.0e12, -1 }, Case { "abc", -1 }, Case { "nan", -1 } })
     {
         watch (c.step);
-        const auto lit = leds.getHighlight();
 
         if (c.led < 0)
-            EXPECT_TRUE (lit.isEmpty()) << c.step.toString();
+            EXPECT_EVENTUALLY (leds.getHighlight().isEmpty()) << c.step.toString();
         else
-            EXPECT_EQ (lit.getBounds(), ledOf (leds, c.led)) << c.step.toString();
+            EXPECT_EVENTUALLY (leds.getHighlight().getBounds() == ledOf (leds, c.led)) << c.step.toString();
     }
 }
 
 TEST_F (Seq1StepLeds, BeforeLayoutTheWatchedValueLightsNothing)
 {
     watch (16);
+    pumpMessages (20); // time for a light that must not come
     EXPECT_TRUE (leds.getHighlight().isEmpty());
 }
 
@@ -106,7 +105,7 @@ TEST_F (Seq1StepLeds, BeforeLayoutThePolledCounterShowsTheStillEmptyShape)
 {
     std::atomic<int> counter { 17 };
     leds.setStepCounter (&counter);
-    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs);
+    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs); // polls that must light nothing
     EXPECT_TRUE (leds.getHighlight().isEmpty());
     leds.setStepCounter (nullptr);
 }
@@ -116,8 +115,8 @@ TEST_F (Seq1StepLeds, PollingWithoutACounterReadsNothing)
 {
     leds.setBounds (0, 0, 802, 12);
     watch (18);
-    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs);
-    EXPECT_EQ (leds.getHighlight().getBounds(), ledOf (leds, 2));
+    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs); // polls with no counter to read
+    EXPECT_EVENTUALLY (leds.getHighlight().getBounds() == ledOf (leds, 2));
 
     // A counter taken away stops the polling before the counter goes.
     {
@@ -127,7 +126,7 @@ TEST_F (Seq1StepLeds, PollingWithoutACounterReadsNothing)
         leds.setStepCounter (nullptr);
     }
 
-    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs);
+    pumpMessages (3 * SEQ1StepLedPanel::pollIntervalMs); // polls that must not read the counter any more
     EXPECT_TRUE (samePath (leds.getHighlight(), leds.getStepPath (4)));
 }
 

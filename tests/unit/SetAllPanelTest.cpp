@@ -110,9 +110,8 @@ TEST_F (SetAllPanel, EachTargetShowsItsEditorAndWritesItsFieldInTheUnlockedWindo
 
 TEST_F (SetAllPanel, RelativeModeSwapsInTheRelativeNoteEditorWhichWritesRelativePitch)
 {
-    open.panel().ctrlPanel1.relativeModeButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ (visibleEditors(), "7");
+    clickAndWait (open.panel().ctrlPanel1.relativeModeButton);
+    EXPECT_EVENTUALLY (visibleEditors() == "7");
 
     auto& relative = setAll().valueEditors[7];
     relative.setValue (-3.0, juce::sendNotificationSync);
@@ -122,9 +121,8 @@ TEST_F (SetAllPanel, RelativeModeSwapsInTheRelativeNoteEditorWhichWritesRelative
     EXPECT_EQ ((double) gui ("c_pchsq1_setall_val8"), -3.0);
     EXPECT_EQ (column ("pch"), windowWith (0.0, 0.0));
 
-    open.panel().ctrlPanel1.relativeModeButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ (visibleEditors(), "0");
+    clickAndWait (open.panel().ctrlPanel1.relativeModeButton);
+    EXPECT_EVENTUALLY (visibleEditors() == "0");
 }
 
 TEST_F (SetAllPanel, AllHidesEveryEditorAndSetsNothing)
@@ -157,16 +155,15 @@ TEST_F (SetAllPanel, ValueTexts)
 
 TEST_F (SetAllPanel, LockingVelocityKeepsItOutOfTheAllDice)
 {
-    dice (3).lock.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ ((int) gui ("c_pchsq1_prmlck3"), 1);
+    clickAndWait (dice (3).lock);
+    EXPECT_EVENTUALLY ((int) gui ("c_pchsq1_prmlck3") == 1);
     EXPECT_FALSE (dice (3).dice.isEnabled());
     EXPECT_FALSE (dice (3).rangeKnob.isVisible());
 
     const auto velocities = column ("vel");
     const auto pitches = column ("pch");
-    block().rndPanel.allDice.triggerClick();
-    pumpMessages (20);
+    clickAndWait (block().rndPanel.allDice);
+    EXPECT_EVENTUALLY (column ("pch") != pitches);
     EXPECT_EQ (column ("vel"), velocities);
 
     // Pitches 0..12 drawn over six steps: a change is all but certain, and only in the window.
@@ -174,9 +171,8 @@ TEST_F (SetAllPanel, LockingVelocityKeepsItOutOfTheAllDice)
     EXPECT_EQ (column ("pch")[2], pitches[2]);
     EXPECT_EQ (column ("pch")[9], pitches[9]);
 
-    dice (3).lock.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ ((int) gui ("c_pchsq1_prmlck3"), 0);
+    clickAndWait (dice (3).lock);
+    EXPECT_EVENTUALLY ((int) gui ("c_pchsq1_prmlck3") == 0);
     EXPECT_TRUE (dice (3).rangeKnob.isVisible());
 }
 
@@ -209,7 +205,7 @@ TEST_F (SetAllPanel, DiceOutsideAnEditorDoNothing)
 
     loose.rndPanel.allDice.triggerClick();
     loose.rndPanel.diceUnits[0].dice.triggerClick();
-    pumpMessages (20);
+    pumpMessages (20); // the clicks run; they must change nothing
     loose.setAll.valueEditors[2].setValue (5.0, juce::sendNotificationSync);
     loose.setAll.applySetAll();
 
@@ -228,7 +224,7 @@ TEST (SetAllPanelLifetime, DestroyedBeforeItsDelayedFirstShowIsClean)
     auto block = std::make_unique<CenterPitchSeq_CtrlPanel2> (0, 0, tree);
     block.reset();
     tree.removeAllProperties (nullptr);
-    pumpMessages (CenterCtrlPanel_SetAll::firstShowDelayMs + 100);
+    pumpMessages (CenterCtrlPanel_SetAll::firstShowDelayMs + 100); // past the delay: nothing may be written
     EXPECT_FALSE (tree.hasProperty ("c_pchsq1_setall_tar"));
 }
 
@@ -255,8 +251,8 @@ TEST (SetAllPanelBadInput, StoredValuesOutsideTheirRangesAreShownLimited)
         tree.setProperty ("c_pchsq1_prmlck3", c.lock, nullptr);
 
         CenterPitchSeq_CtrlPanel2 block (0, 0, tree);
-        pumpMessages (20);
         const auto context = c.target.toString() + " " + c.velocity.toString();
+        EXPECT_EVENTUALLY (block.setAll.targetMenu.getSelectedItemIndex() == c.shownTarget) << context;
         EXPECT_EQ (block.setAll.targetMenu.getSelectedItemIndex(), c.shownTarget) << context;
         EXPECT_EQ (block.setAll.valueEditors[2].getValue(), c.shownVelocity) << context;
         EXPECT_EQ (block.rndPanel.diceUnits[2].rangeKnob.getValue(), c.shownRange) << context;

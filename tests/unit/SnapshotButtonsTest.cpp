@@ -34,13 +34,11 @@ TEST (SnapshotSelector, ClickSelectsThroughTheParameterAndAutomationLightsItsBut
     EXPECT_EQ (snapshotButton (open, 2).getParameterId(), "p1m11_snp");
     EXPECT_EQ (snapshotButton (open, 2).getUnitNumber(), 1);
 
-    snapshotButton (open, 2).triggerClick();  // "C"
-    pumpMessages (30);
-    EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 2);
-    EXPECT_EQ (litSlot (column), 2);
+    clickAndWait (snapshotButton (open, 2));  // "C"
+    EXPECT_EVENTUALLY ((int) open.processor->getParameterValue (snapshotParameter) == 2 && litSlot (column) == 2);
 
-    snapshotButton (open, 2).triggerClick();
-    pumpMessages (30);
+    clickAndWait (snapshotButton (open, 2));
+    pumpMessages (30); // time for a change that must not come
     EXPECT_EQ ((int) open.processor->getParameterValue (snapshotParameter), 2);
     EXPECT_EQ (litSlot (column), 2);
 
@@ -105,8 +103,7 @@ TEST_F (SnapshotCopy, OkCopiesAIntoDOfTheUnitAndNothingElse)
     EXPECT_EQ (question->getText(), "Copy Snapshot from A into D ?");
 
     question->okButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ (openCallOut (open), nullptr);
+    EXPECT_EVENTUALLY (openCallOut (open) == nullptr);
 
     const auto& after = open.processor->snapTree;
     EXPECT_EQ ((int) snapshot (after, 3)["p1m11_pch1"], 7);
@@ -127,8 +124,7 @@ TEST_F (SnapshotCopy, CancelChangesNothing)
     ASSERT_NE (question, nullptr);
 
     question->cancelButton.triggerClick();
-    pumpMessages (20);
-    EXPECT_EQ (openCallOut (open), nullptr);
+    EXPECT_EVENTUALLY (openCallOut (open) == nullptr);
     EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
 }
 
@@ -167,7 +163,7 @@ TEST_F (SnapshotCopy, DropsThatAreNoSnapshotOfThisKindOpenNothing)
     ASSERT_NE (question, nullptr);
     EXPECT_EQ (question->getText(), "Copy Snapshot from B into D ?");
     question->cancelButton.triggerClick();
-    pumpMessages (20);
+    EXPECT_EVENTUALLY (openCallOut (open) == nullptr);
 }
 
 TEST (SnapshotCopyRegression, OkAfterTheTargetButtonIsGoneCopiesNothing)
@@ -182,8 +178,7 @@ TEST (SnapshotCopyRegression, OkAfterTheTargetButtonIsGoneCopiesNothing)
                             juce::Colours::white, juce::Colours::black, juce::Colours::white, juce::Colours::white,
                             juce::Colours::black);
     target.reset();
-    question.okButton.triggerClick();
-    pumpMessages (20);
+    clickAndWait (question.okButton);
     EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
 }
 
@@ -195,7 +190,7 @@ TEST_F (SnapshotCopy, OkAfterTheEditorClosedCopiesNothing)
 
     open.close();
     question->okButton.onClick();
-    pumpMessages (20);
+    pumpMessages (20); // time for a copy that must not come
     EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (before));
 }
 

@@ -163,10 +163,9 @@ struct UnitPresets : ::testing::Test
 
     void answer (juce::TextButton NqOverWritePresetWndw::*button)
     {
-        auto* question = overwriteQuestion();
-        ASSERT_NE (question, nullptr);
-        (question->*button).triggerClick();
-        pumpMessages (20);
+        ASSERT_EVENTUALLY (overwriteQuestion() != nullptr);
+        clickAndWait (overwriteQuestion()->*button);
+        EXPECT_EVENTUALLY (overwriteQuestion() == nullptr);
     }
 
     OpenEditor open;
@@ -215,9 +214,7 @@ TEST_F (UnitPresets, LoadingTicksTheItemAndAppliesThePreset)
     EXPECT_EQ (listing(), "x[c=1011] A=1012");
 
     panel().handlePresetMenuResult (1011);
-    pumpMessages (30);
-    EXPECT_EQ ((int) open.unitTree()["p1m11_pch1"], 5);
-    EXPECT_EQ (panel().getStep (0).noteLabel.getText(), "F");
+    EXPECT_EVENTUALLY ((int) open.unitTree()["p1m11_pch1"] == 5 && panel().getStep (0).noteLabel.getText() == "F");
     EXPECT_EQ (listing(), "x[c*=1011] A=1012");
 }
 
@@ -315,13 +312,13 @@ TEST_F (UnitPresets, OverwriteAnsweredAfterTheEditorClosedWritesNothing)
     const auto saved = folder.getChildFile ("kept.pchsq");
     const auto content = saved.loadFileAsString();
     choose (NqCenterUnitPanelBase::saveCommand);
+    ASSERT_EVENTUALLY (overwriteQuestion() != nullptr);
     auto* question = overwriteQuestion();
-    ASSERT_NE (question, nullptr);
 
     open.setUnitValue ("p1m11_pch1", 11);
     open.close();
     question->overwriteButton.onClick();
-    pumpMessages (20);
+    pumpMessages (20); // time for a save that must not come
     EXPECT_EQ (saved.loadFileAsString(), content);
 }
 
@@ -398,7 +395,7 @@ TEST_F (UnitPresets, PresetWithoutSnapshotsOrModulatorsLoadsWithoutFailing)
     open.setUnitValue ("p1m11_pch1", 4);
     listing();
     panel().handlePresetMenuResult (NqCenterUnitPanelBase::firstPresetId);
-    pumpMessages (150);
+    EXPECT_EVENTUALLY (panel().currentPresetFile == folder.getChildFile ("bare.pchsq").getFullPathName());
 
     auto& step = panel().getStep (0);
     EXPECT_TRUE (juce::isPositiveAndNotGreaterThan ((int) open.unitTree()["p1m11_pch1"], 12));
