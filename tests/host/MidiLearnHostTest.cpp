@@ -1,5 +1,6 @@
 #include "support/LoadedPlugin.h"
 #include "support/SettingsFile.h"
+#include "support/WaitUntil.h"
 
 namespace
 {
@@ -10,14 +11,6 @@ struct LearntControllers : ::testing::TestWithParam<PluginFormat>
 {
     ~LearntControllers() override { settingsfile::remove(); }
 };
-
-bool runMessagesUntil (const std::function<bool()>& done)
-{
-    for (int waited = 0; waited < 2000 && ! done(); waited += 5)
-        PluginRunner::pumpMessages (5);
-
-    return done();
-}
 } // namespace
 
 // The user learnt controllers in an earlier session: a new instance follows them.
@@ -44,8 +37,8 @@ TEST_P (LearntControllers, NewInstanceFollowsTheControllersOfTheSettingsFile)
                               }
                           });
 
-    EXPECT_TRUE (runMessagesUntil ([&] { return parameters[swingIndex]->getValue() == 1.0f; }));
-    EXPECT_TRUE (runMessagesUntil ([&] { return parameters[globalOctIndex]->getValue() == 0.0f; }));
+    EXPECT_EVENTUALLY (parameters[swingIndex]->getValue() == 1.0f);
+    EXPECT_EVENTUALLY (parameters[globalOctIndex]->getValue() == 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, LearntControllers, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2),

@@ -1,5 +1,6 @@
 #include "support/SettingsFile.h"
 #include "support/SnapshotDocument.h"
+#include "support/WaitUntil.h"
 
 namespace
 {
@@ -36,18 +37,13 @@ TEST_P (SnapshotSwitch, HostParameterSwitchesTheLiveUnit)
     setPlainParameter (*plugin, snapshotIndex, 3.0f, 0.0f, 7.0f);
 
     std::unique_ptr<juce::XmlElement> after;
-
-    for (int waited = 0; waited < 2000; waited += 10)
+    const auto liveUnitRecalled = [&]
     {
-        PluginRunner::pumpMessages (10);
         after = getPluginDocument (*plugin, GetParam());
+        return after != nullptr && storedPitch3 (*after, { "param", "seqmain", "ptchsq1" }) == 5;
+    };
 
-        if (after != nullptr && storedPitch3 (*after, { "param", "seqmain", "ptchsq1" }) == 5)
-            break;
-    }
-
-    ASSERT_NE (after, nullptr);
-    EXPECT_EQ (storedPitch3 (*after, { "param", "seqmain", "ptchsq1" }), 5);
+    ASSERT_EVENTUALLY (liveUnitRecalled());
     EXPECT_EQ (storedPitch3 (*after, { "snapmain", "ptchsq1", "snap1" }), 1);
     EXPECT_EQ (storedPitch3 (*after, { "snapmain", "ptchsq1", "snap4" }), 5);
 }

@@ -95,6 +95,6 @@ TEST_F (ChordCapture, KeyCapturesTheNextNotesIntoTheFirstSlotAndClosingPlaysThem
     // Notes reach the engine again and nothing more is captured.
     EXPECT_EQ (engineNoteOns ({ 62, 65 }), 2);
     play ({ 72 });
-    pumpMessages (400);
+    pumpMessages (400); // time for a capture that must not come
     EXPECT_EQ (capturedChord(), (juce::Array<int> { 60, 64, 67, 0, 0 }));
 }

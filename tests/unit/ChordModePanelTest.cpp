@@ -15,14 +15,6 @@ using chords::Boxes;
 constexpr int dash = 0;
 constexpr int n (int note) { return note + 1; }
 
-void click (juce::Button& button)
-{
-    const bool before = button.getToggleState();
-    button.triggerClick();
-    pumpUntil ([&] { return button.getToggleState() != before || ! button.getClickingTogglesState(); }, 500);
-    pumpMessages (20);
-}
-
 struct ChordPanelInEditor : ::testing::Test
 {
     ChordPanelInEditor()
@@ -112,9 +104,9 @@ TEST_F (ChordPanelInEditor, DisablingDimsTheNoteMenusButNotEdit)
 
 TEST_F (ChordPanelInEditor, EditOpensOneEditorSizedToThePluginEditor)
 {
-    click (panel->editButton);
+    clickAndWait (panel->editButton);
+    ASSERT_EVENTUALLY (chordEditor() != nullptr);
     auto* editor = chordEditor();
-    ASSERT_NE (editor, nullptr);
     EXPECT_EQ (editor->getWidth(), (int) ((float) open.editor->getWidth() * 0.97f));
     EXPECT_EQ (editor->getHeight(), (int) ((float) open.editor->getHeight() * 0.4f));
     EXPECT_EQ (panel->getChordEditorBox()->getParentComponent(), open.editor.get());
@@ -141,7 +133,7 @@ TEST_F (ChordPanelInEditor, PanelMenusAndEditorBoxesShowTheSameChord)
     // A chord chosen before opening shows at once, on the keyboard too.
     panel->noteMenus[0].setSelectedId (127 + 2);
     editor.closeEditor();
-    pumpUntil ([&] { return chordEditor() == nullptr; });
+    ASSERT_EVENTUALLY (chordEditor() == nullptr);
     auto& reopened = openChordEditor();
     EXPECT_EQ (reopened.getChord(), (Boxes { n (127), n (62), -1, n (71), -1 }));
     EXPECT_TRUE (reopened.whiteKeys[74].getToggleState());
@@ -154,19 +146,19 @@ TEST_F (ChordPanelInEditor, EditorButtonsGenerateShiftInvertSortAndClear)
     editor.octaveBox.setSelectedItemIndex (5);
     editor.chordBox.setSelectedId (4); // "Major 9th"
 
-    click (editor.generateButton);
+    clickAndWait (editor.generateButton);
     EXPECT_EQ (editor.getChord(), (Boxes { n (60), n (64), n (67), n (71), n (74) }));
 
-    click (editor.eraserButton);
+    clickAndWait (editor.eraserButton);
     editor.setChord ({ n (67), dash, n (60), n (64), dash });
-    click (editor.sortButton);
+    clickAndWait (editor.sortButton);
     EXPECT_EQ (editor.getChord(), (Boxes { n (60), n (64), n (67), dash, dash }));
 
-    click (editor.rootInvButton);
+    clickAndWait (editor.rootInvButton);
     EXPECT_EVENTUALLY (editor.getChord() == Boxes { n (64), n (67), n (72), dash, dash });
 
-    click (editor.shiftButtons[3]); // +12
-    click (editor.shiftButtons[1]); // -1
+    clickAndWait (editor.shiftButtons[3]); // +12
+    clickAndWait (editor.shiftButtons[1]); // -1
     EXPECT_EQ (editor.getChord(), (Boxes { n (75), n (78), n (83), dash, dash }));
 
     // The keyboard follows the boxes once its refresh timer has run.
@@ -175,7 +167,7 @@ TEST_F (ChordPanelInEditor, EditorButtonsGenerateShiftInvertSortAndClear)
     EXPECT_TRUE (editor.whiteKeys[48].getToggleState());                             // B6
     EXPECT_FALSE (editor.whiteKeys[35].getToggleState());                            // C5 no more
 
-    click (editor.eraserButton);
+    clickAndWait (editor.eraserButton);
     EXPECT_EQ (editor.getChord(), (Boxes { dash, dash, dash, dash, dash }));
     EXPECT_EVENTUALLY (! editor.blackKeys[31].getToggleState());
 }
@@ -196,15 +188,15 @@ TEST_F (ChordPanelInEditor, KeyArmsTheCaptureOfTheFirstChordSlotWhileOn)
 {
     auto& editor = openChordEditor();
 
-    click (editor.keyButton);
+    clickAndWait (editor.keyButton);
     EXPECT_EQ (captureSlot(), 0);
 
-    click (editor.keyButton);
+    clickAndWait (editor.keyButton);
     EXPECT_EQ (captureSlot(), -1);
 
     // A slot the processor has not got counts as off there; the button still only writes it.
     editor.captureSlotIndex = 12;
-    click (editor.keyButton);
+    clickAndWait (editor.keyButton);
     EXPECT_EQ (captureSlot(), 12);
 }
 
@@ -219,7 +211,7 @@ TEST_F (ChordPanelInEditor, ClosingTheChordEditorEndsTheCaptureWhateverClosesIt)
     };
 
     const Way ways[] = {
-        { "Close", [] (ChordPanelInEditor&, SEQ1ChordModeEditPanel& e) { click (e.closeButton); } },
+        { "Close", [] (ChordPanelInEditor&, SEQ1ChordModeEditPanel& e) { clickAndWait (e.closeButton); } },
         { "a click outside", [] (ChordPanelInEditor& t, SEQ1ChordModeEditPanel&) { t.panel->getChordEditorBox()->inputAttemptWhenModal(); } },
         { "the owner going", [] (ChordPanelInEditor& t, SEQ1ChordModeEditPanel&) { t.panel.reset(); } },
     };
@@ -235,7 +227,7 @@ TEST_F (ChordPanelInEditor, ClosingTheChordEditorEndsTheCaptureWhateverClosesIt)
 
         auto& editor = openChordEditor();
         juce::Component::SafePointer<juce::Component> box (panel->getChordEditorBox());
-        click (editor.keyButton);
+        clickAndWait (editor.keyButton);
         ASSERT_EQ (captureSlot(), 0) << way.what;
 
         way.close (*this, editor);

@@ -126,7 +126,7 @@ TEST (ClockButtons, HoldLightsTheButtonAndKeepsItsParameterOn)
     {
         auto& control = panel.buttons[(size_t) button];
         press (control, leftButton);
-        pumpMessages (50);
+        pumpMessages (50); // held a while: it must stay on
         EXPECT_TRUE (control.getToggleState()) << id;
         EXPECT_EQ (processor.valueTreeState.getRawParameterValue (id)->load(), 1.0f) << id;
 
@@ -160,8 +160,7 @@ TEST (ClockButtons, EditorClosedWhileAButtonIsHeldLeavesTheParameterOff)
         else
             session.processor->valueTreeState.getParameter (c.id)->setValueNotifyingHost (1.0f);
 
-        pumpMessages (30);
-        EXPECT_TRUE (panel.buttons[(size_t) button].getToggleState()) << c.id;
+        EXPECT_EVENTUALLY (panel.buttons[(size_t) button].getToggleState()) << c.id;
 
         session.close();
         EXPECT_EQ (session.processor->valueTreeState.getRawParameterValue (c.id)->load(), c.afterClosing)

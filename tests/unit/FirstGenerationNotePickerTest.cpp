@@ -80,9 +80,7 @@ TEST_F (FirstGenerationPicker, PressesWriteTheItemOfTheNotePlusOne)
         auto* button = shiftButton (*popup, c.press);
         ASSERT_NE (button, nullptr) << c.press;
         button->triggerClick();
-        pumpUntil ([&] { return box.getSelectedItemIndex() == c.expected; }, 500);
-        pumpMessages (20);
-        EXPECT_EQ (box.getSelectedItemIndex(), c.expected) << c.start << " " << c.press;
+        EXPECT_EVENTUALLY (box.getSelectedItemIndex() == c.expected) << c.start << " " << c.press;
     }
 }
 

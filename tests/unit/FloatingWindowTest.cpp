@@ -31,13 +31,15 @@ TEST_P (FloatingWindowBounds, StoredAfterAMoveOnlyAgainstAParentWithASize)
     window.setBoundsPropertyNames ("fw_h", "fw_x", "fw_y");
     parent.addChildComponent (window);
     window.setBounds (40, 50, 200, 100);
-    pumpMessages (200);
 
     if (! c.stores)
     {
+        pumpMessages (200); // time for a store that must not come
         EXPECT_EQ (tree.getNumProperties(), 0);
         return;
     }
+
+    EXPECT_EVENTUALLY (tree.hasProperty ("fw_h") && tree.hasProperty ("fw_x") && tree.hasProperty ("fw_y"));
 
     EXPECT_EQ ((double) tree["fw_h"], (double) (100.0f / (float) c.parentHeight));
     EXPECT_EQ ((double) tree["fw_x"], (double) (40.0f / (float) c.parentWidth));

@@ -36,10 +36,11 @@ struct BodyOnItsOwn : GuiTest
 
     void store (const char* key, juce::var v) { state::setTreeProperty (mod1, juce::String ("p6m111_") + key, v); }
     juce::var stored (const char* key) const { return mod1[juce::String ("p6m111_") + key]; }
-    void setEngine (juce::var mode)
+    // The selector holds the stored mode to its range.
+    void setEngine (juce::var stored, int limited)
     {
-        store ("engn", mode);
-        pumpUntil ([&] { return unitPanel.header.modeSelector.getStoredMode() == (int) mode; }, 500);
+        store ("engn", stored);
+        EXPECT_EVENTUALLY (unitPanel.header.modeSelector.getStoredMode() == limited) << stored.toString();
         unitPanel.updateEngineMode();
     }
 };
@@ -227,7 +228,7 @@ TEST_F (BodyOnItsOwn, EngineModeDecidesWhatShowsAndSyncSwapsTheRateKnobs)
 
     for (const auto& c : cases)
     {
-        setEngine (c.stored);
+        setEngine (c.stored, c.mode);
         const int m = c.mode;
         const auto what = c.stored.toString();
         EXPECT_EQ (body.getShownEngineMode(), m) << what;

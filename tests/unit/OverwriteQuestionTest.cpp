@@ -22,14 +22,17 @@ enum class Answer
 // a dismissal; then lets the box close.
 void give (Answer answer, OverwriteQuestion& question)
 {
+    const juce::Component::SafePointer<juce::CallOutBox> box (question.findParentComponentOfClass<juce::CallOutBox>());
+
     if (answer == Answer::overwrite)
-        question.overwriteButton.triggerClick();
+        clickAndWait (question.overwriteButton);
     else if (answer == Answer::saveAsNew)
-        question.saveAsNewButton.triggerClick();
-    else if (auto* box = question.findParentComponentOfClass<juce::CallOutBox>())
+        clickAndWait (question.saveAsNewButton);
+    else if (box != nullptr)
         box->inputAttemptWhenModal();
 
-    pumpMessages (50);
+    if (box != nullptr)
+        EXPECT_EVENTUALLY (box == nullptr) << "the box closed";
 }
 
 const juce::Colour background (0xff141414), text (0xffdddddd);
@@ -175,8 +178,7 @@ TEST_F (OverwriteQuestionTest, QuestionOutsideACallOutStillAnswers)
     editor.pendingSavePath = "/presets/Bass.zip";
     const auto question = makeExistsQuestion (editor, "Bass.zip");
 
-    question->overwriteButton.triggerClick();
-    pumpMessages (20);
+    clickAndWait (question->overwriteButton);
 
     EXPECT_EQ (saveCommandCarriedOut (editor), NqMarlov3AudioProcessorEditor::saveOverCommand);
     EXPECT_EQ (open.processor.currentPresetFile, "/presets/Bass.zip");
@@ -209,7 +211,7 @@ TEST (OverwriteQuestionAfterEditorClosed, AnsweringDoesNothing)
             button.onClick();
         }
 
-        pumpMessages (50);
+        EXPECT_EVENTUALLY (barQuestion == nullptr && existsQuestion == nullptr);
 
         EXPECT_EQ (open.processor.currentPresetFile, "/presets/Old.zip");
         EXPECT_EQ (barQuestion, nullptr);

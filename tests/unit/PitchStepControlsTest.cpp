@@ -60,9 +60,8 @@ TEST (OctaveSelector, ClickWritesAtOnceOutsideChangeLightsWithinAReselectWithout
     BoundOctaveSelector bound (2);
     PropertyWriteCounter writes (bound.tree, octaveKey);
 
-    bound.selector.buttons[3].triggerClick();  // "+1"
-    pumpMessages (10);
-    EXPECT_EQ ((double) bound.tree[octaveKey], 3.0);
+    clickAndWait (bound.selector.buttons[3]);  // "+1"
+    EXPECT_EVENTUALLY ((double) bound.tree[octaveKey] == 3.0);
     EXPECT_EQ (bound.litButton(), 3);
     EXPECT_EQ (writes.writes, 1);
 
@@ -72,8 +71,8 @@ TEST (OctaveSelector, ClickWritesAtOnceOutsideChangeLightsWithinAReselectWithout
     EXPECT_EQ (writes.writes, 2);      // only the outside write
     EXPECT_EQ ((int) bound.tree[octaveKey], 1);
 
-    bound.selector.buttons[1].triggerClick();  // the lit one
-    pumpMessages (CenterOctButton::reselectDelayMs + 40);
+    clickAndWait (bound.selector.buttons[1]);  // the lit one
+    pumpMessages (CenterOctButton::reselectDelayMs + 40); // past the re-selection: it must write nothing
     EXPECT_EQ (bound.litButton(), 1);
     EXPECT_EQ (writes.writes, 2);
 }
@@ -253,8 +252,7 @@ TEST (PitchStep, OnOffStateDraggedOntoAnotherStepWritesThatStep)
     auto& to = panel.getStep (2).slurButton;
 
     open.setUnitValue ("p1m11_spwr1", 0);
-    pumpMessages (30);
-    ASSERT_FALSE (from.getToggleState());
+    ASSERT_EVENTUALLY (! from.getToggleState());
 
     // What the Alt-drag from step 1's on/off button carries.
     from.getProperties().set ("state", from.getToggleState());
@@ -262,7 +260,7 @@ TEST (PitchStep, OnOffStateDraggedOntoAnotherStepWritesThatStep)
     ASSERT_TRUE (to.isInterestedInDragSource (drag));
 
     open.setUnitValue ("p1m11_slr3", 1);
-    pumpMessages (30);
+    ASSERT_EVENTUALLY (to.getToggleState());
     to.itemDragEnter (drag);
     to.itemDropped (drag);
     EXPECT_EQ ((int) open.unitTree()["p1m11_slr3"], 0);

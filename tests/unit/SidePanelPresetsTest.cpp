@@ -158,11 +158,10 @@ TEST_F (SidePanelPresets, SaveAsDoesNotMakeTheFileCurrentAndSaveOverwritesAfterA
     EXPECT_EQ (panel.currentPresetFile, demo.getFullPathName());
     panel.number = 8;
     panel.handlePresetMenuResult (EffectUnitPanelBae::saveCommand, &panel);
+    ASSERT_EVENTUALLY (overwriteQuestion() != nullptr);
     auto* question = overwriteQuestion();
-    ASSERT_NE (question, nullptr);
     question->overwriteButton.triggerClick();
-    pumpMessages (30);
-    EXPECT_TRUE (demo.loadFileAsString().contains ("n=\"8\""));
+    EXPECT_EVENTUALLY (demo.loadFileAsString().contains ("n=\"8\""));
     EXPECT_TRUE (demo.loadFileAsString().startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
 }
 
@@ -175,11 +174,10 @@ TEST_F (SidePanelPresets, SaveAsAppendingTheExtensionAsksBeforeReplacingAnExisti
     requests[0].completion (folder.getChildFile ("demo"));
     EXPECT_TRUE (existing.loadFileAsString().contains ("n=\"1\""));
 
+    ASSERT_EVENTUALLY (overwriteQuestion() != nullptr);
     auto* question = overwriteQuestion();
-    ASSERT_NE (question, nullptr);
     question->overwriteButton.triggerClick();
-    pumpMessages (30);
-    EXPECT_TRUE (existing.loadFileAsString().contains ("n=\"4\""));
+    EXPECT_EVENTUALLY (existing.loadFileAsString().contains ("n=\"4\""));
     EXPECT_TRUE (panel.currentPresetFile.isEmpty());
 }
 

@@ -40,9 +40,7 @@ TEST (AddUnitButton, ClickMarksTheFirstUnitAndOffersTheOthers)
     EXPECT_EQ (menu->unitButtons[13].findColour (juce::TextButton::textColourOnId), juce::Colour (0xff9554af));
 
     menu->unitButtons[5].triggerClick();
-    pumpMessages (50);
-
-    EXPECT_EQ (menu, nullptr);
+    EXPECT_EVENTUALLY (menu == nullptr);
     EXPECT_EQ (present, onlyFirst);
 }
 
