@@ -37,6 +37,11 @@ const StepSyntax stepSyntax[] = {
                                     "                            and wait until it has and then drew nothing for 150 ms\n"
                                     "                            (at most MAX_MS, 5000; fails when it drew nothing)" },
     { "shot", "s", Extras::none, "shot FILE.png               screenshot of the editor as the screen shows it" },
+    { "mark", "", Extras::none, "mark                        remember the current instance's state chunk (for until-changed)" },
+    { "until-changed", "?i", Extras::none, "until-changed [MAX_MS]      run the message loop until the state chunk differs from the\n"
+                                           "                            one of the last mark (at most MAX_MS, 10000; fails when not)" },
+    { "until-param", "sn?i", Extras::none, "until-param ID VALUE [MAX_MS]  run the message loop until the parameter has the\n"
+                                           "                            normalised VALUE (at most MAX_MS, 10000; fails when not)" },
     { "params", "", Extras::none, "params                      print every host parameter" },
     { "param", "sn", Extras::none, "param ID VALUE              set a host parameter to the normalised VALUE (0..1);\n"
                                    "                            ID: its index, its name or its host id" },

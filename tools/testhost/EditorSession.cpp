@@ -14,6 +14,9 @@ constexpr int pressAnswerTimeoutMs = 1000;
 constexpr int dragMoves = 8;
 constexpr int defaultSettleMs = 5000;
 constexpr int settledQuietMs = 150;
+// A wait for a condition ends as soon as it holds; the limit only stops a run that would hang.
+constexpr int defaultUntilMs = 10000;
+constexpr int untilPollMs = 10;
 
 juce::File fileFromScript (const juce::String& path)
 {
@@ -113,6 +116,9 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "key", { &EditorSession::stepKey } },
         { "settle", { nullptr, &EditorSession::stepSettle } },
         { "shot", { nullptr, &EditorSession::stepShot } },
+        { "mark", { &EditorSession::stepMark } },
+        { "until-changed", { &EditorSession::stepUntilChanged } },
+        { "until-param", { &EditorSession::stepUntilParam } },
         { "params", { &EditorSession::stepParams } },
         { "param", { &EditorSession::stepParam } },
         { "param-plain", { &EditorSession::stepParamPlain } },
@@ -288,6 +294,29 @@ ReportLine EditorSession::parameterLine (juce::AudioProcessorParameter& paramete
         .with ("name", parameter.getName (1024))
         .with ("value", juce::String (parameter.getValue(), 7))
         .with ("text", parameter.getCurrentValueAsText());
+}
+
+int EditorSession::pumpUntil (const std::function<bool()>& holds, int maxMs)
+{
+    const auto start = juce::Time::getMillisecondCounter();
+
+    for (;;)
+    {
+        const auto waited = (int) (juce::Time::getMillisecondCounter() - start);
+
+        if (holds())
+            return waited;
+
+        if (waited >= maxMs)
+            return -1;
+
+        pump (untilPollMs);
+    }
+}
+
+int EditorSession::untilLimit (const EditorStep& step, int optionalArgument)
+{
+    return step.arguments.size() > optionalArgument ? step.arguments[optionalArgument].getIntValue() : defaultUntilMs;
 }
 
 //==============================================================================
@@ -538,6 +567,61 @@ bool EditorSession::stepShot (const EditorStep& step, EditorWindow& window, juce
                 .with ("file", file.getFullPathName())
                 .with ("width", juce::String (image.getWidth()))
                 .with ("height", juce::String (image.getHeight())));
+    return true;
+}
+
+bool EditorSession::stepMark (const EditorStep&, juce::String&)
+{
+    current().markedChunk = PluginChunk::get (*current().plugin);
+    report (instanceLine ("mark").with ("bytes", juce::String ((juce::int64) current().markedChunk.getSize())));
+    return true;
+}
+
+bool EditorSession::stepUntilChanged (const EditorStep& step, juce::String& error)
+{
+    auto& instance = current();
+
+    if (instance.markedChunk.isEmpty())
+    {
+        error = "no mark of instance " + juce::String (instance.number) + " to compare with";
+        return false;
+    }
+
+    const int maxMs = untilLimit (step, 0);
+    const auto waited = pumpUntil ([&instance] { return PluginChunk::get (*instance.plugin) != instance.markedChunk; }, maxMs);
+
+    if (waited < 0)
+    {
+        error = "the state chunk did not change within " + juce::String (maxMs) + " ms";
+        return false;
+    }
+
+    report (instanceLine ("until-changed").with ("waited", juce::String (waited)));
+    return true;
+}
+
+bool EditorSession::stepUntilParam (const EditorStep& step, juce::String& error)
+{
+    auto* parameter = findParameter (step.arguments[0]);
+
+    if (parameter == nullptr)
+    {
+        error = "no parameter '" + step.arguments[0] + "'";
+        return false;
+    }
+
+    const auto wanted = step.arguments[1].getFloatValue();
+    const int maxMs = untilLimit (step, 2);
+    const auto waited = pumpUntil ([parameter, wanted] { return std::abs (parameter->getValue() - wanted) < 1.0e-4f; }, maxMs);
+
+    if (waited < 0)
+    {
+        error = "\"" + parameter->getName (1024) + "\" stayed at " + juce::String (parameter->getValue(), 7) + ", not "
+                + step.arguments[1] + ", for " + juce::String (maxMs) + " ms";
+        return false;
+    }
+
+    report (parameterLine (*parameter).with ("waited", juce::String (waited)));
     return true;
 }
 

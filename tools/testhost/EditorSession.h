@@ -6,6 +6,7 @@
 #include "testhost/ReportLine.h"
 #include "testhost/RunningTransport.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
         double sampleRate = 0.0;
         int blockSize = 0;
         std::unique_ptr<RunningTransport> running; // between "start" and "stop"
+        juce::MemoryBlock markedChunk;              // of the last "mark"
     };
 
     // A step runs on its own or on the current instance's open editor window.
@@ -72,6 +74,8 @@ private:
     SimulatedTransport::Settings transportSettings (const PlayOptions& options) const;
     void reportPlayed (const PluginRunner::Result& result);
     void setLeftButton (const EditorStep& step, EditorWindow& window, bool down);
+    static int pumpUntil (const std::function<bool()>& holds, int maxMs);
+    static int untilLimit (const EditorStep& step, int optionalArgument);
 
     bool stepWait (const EditorStep&, juce::String&);
     bool stepOpen (const EditorStep&, juce::String&);
@@ -87,6 +91,9 @@ private:
     bool stepKey (const EditorStep&, juce::String&);
     bool stepSettle (const EditorStep&, EditorWindow&, juce::String&);
     bool stepShot (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepMark (const EditorStep&, juce::String&);
+    bool stepUntilChanged (const EditorStep&, juce::String&);
+    bool stepUntilParam (const EditorStep&, juce::String&);
     bool stepParams (const EditorStep&, juce::String&);
     bool stepParam (const EditorStep&, juce::String&);
     bool stepParamPlain (const EditorStep&, juce::String&);
