@@ -238,8 +238,8 @@ check_editor() {
     # The recorder's rec button hides while the transport runs and shows again once the plug-in
     # has seen it stop: a stopped bar follows the muted one, and the shot waits for the button.
     if ! run_editors "$arch" "$name" "$windows_plugin" "$linux_plugin" \
-            move "${park[@]}" wait 300 settle shot "$name-%os%.png" play 1 click "$mute_x" "$mute_y" wait 100 \
-            settle params play 1 play 1 stopped wait 1500 settle shot "$name-mute-%os%.png" move "${park[@]}" \
+            move "${park[@]}" wait 300 settle shot "$name-%os%.png" play 1 click "$mute_x" "$mute_y" \
+            until-param "Midi Mute" 1 settle params play 1 play 1 stopped wait 1500 settle shot "$name-mute-%os%.png" move "${park[@]}" \
             close; then
         return
     fi
@@ -282,8 +282,8 @@ check_two_editors() {
     local arch="$1" vst3="$2" vst2="$3" name="$1-two-editors"
     store_scale "$arch" ""
     if ! (cd "$work" && run_wine "$arch" editor "$vst3" wait 200 settle use 2 "$vst2" settle \
-            use 1 close use 2 settle click 16 15 wait 100 params close \
-            use 1 open settle use 2 open settle use 2 close use 1 settle click 16 15 wait 100 params close \
+            use 1 close use 2 settle click 16 15 until-param "Midi Mute" 1 params close \
+            use 1 open settle use 2 open settle use 2 close use 1 settle click 16 15 until-param "Midi Mute" 1 params close \
             > "$name.out" 2> "$name.err") || ! grep -q '^done ' "$work/$name.out"; then
         fail "$name: two editors in one process failed or hung: $(grep '^error ' "$work/$name.out" | head -n 1) (see $work/$name.out)"
     elif [ "$(grep -c '^settle ' "$work/$name.out")" = 6 ] && [ "$(grep -c '^close ' "$work/$name.out")" = 4 ] \

@@ -149,8 +149,9 @@ TEST_P (EditorMode, PluginTimersRunWhileTheEditorIsOpen)
     const int before = storedPitch3 (*document, { "param", "seqmain", "ptchsq1" });
     writeChunkDocument (*document, host.file ("raised.chunk"));
 
-    const auto report = host.run ("load-chunk raised.chunk param-plain \"PitchSQ1 Snapshot\" 3 0 7 wait 2000 "
-                                   "save-chunk after.chunk");
+    const auto report = host.run ("load-chunk raised.chunk param-plain \"PitchSQ1 Snapshot\" 3 0 7 "
+                                  "until-state param/seqmain/ptchsq1 p1m11_pch3 " + juce::String (before + raise)
+                                  + " save-chunk after.chunk");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (livePitch3 (host.file ("after.chunk")), before + raise);
@@ -293,6 +294,11 @@ TEST (EditorModeScripts, FaultsStopTheRunWithAnErrorLine)
         { { "load-state", "missing.state" }, 1, 1, "cannot read" },
         { { "param", "No Such Parameter", "1" }, 1, 1, "no parameter" },
         { { "param-plain", "Swing", "1", "2", "2" }, 1, 1, "is empty" },
+        { { "until-param", "Swing" }, 2, 0, "usage: until-param ID VALUE" },
+        { { "until-changed" }, 1, 1, "no click, drag or key" },
+        { { "until-param", "Midi Mute", "1", "200" }, 1, 1, "\"Midi Mute\" stayed at 0" },
+        { { "until-state", "param", "p0_midichlock", "1", "200" }, 1, 1, "param p0_midichlock stayed at 0" },
+        { { "until-state", "param/nothing", "x", "1", "100" }, 1, 1, "stayed missing" },
     };
 
     EditorHostRun host (PluginFormat::vst3);

@@ -90,7 +90,7 @@ protected:
 TEST_P (EditorShell, MuteClickStopsNewNotesAndAutomationLightsTheButton)
 {
     // Blocks run after each automation step, as a host delivers parameter changes with them.
-    const auto report = host.run (juce::String ("wait 300 play 1 click ") + mute + " wait 100 params play 2 "
+    const auto report = host.run (juce::String ("wait 300 play 1 click ") + mute + " until-param \"Midi Mute\" 1 params play 2 "
                                   "param \"Midi Mute\" 0 play 1 stopped wait 200 settle shot off.png "
                                   "param \"Midi Mute\" 1 play 1 stopped wait 200 settle shot on.png");
     ASSERT_TRUE (ran (report));
@@ -107,7 +107,7 @@ TEST_P (EditorShell, MuteClickStopsNewNotesAndAutomationLightsTheButton)
 
 TEST_P (EditorShell, ThruClickPassesIncomingMidiThrough)
 {
-    const auto report = host.run (juce::String ("wait 300 click ") + thru + " wait 100 play 1 in=300:903c64");
+    const auto report = host.run (juce::String ("wait 300 click ") + thru + " until-param \"Midi Thru\" 1 play 1 in=300:903c64");
     ASSERT_TRUE (ran (report));
 
     const auto events = report.events (1, 4);
@@ -123,7 +123,7 @@ TEST_P (EditorShell, ChannelLockClickReachesTheStateAlsoAfterLoads)
     const auto locked = host.file ("locked.bin");
 
     // A chunk with the lock set, made by a first run.
-    const auto first = host.run (juce::String ("wait 300 click ") + channelLock + " wait 100 save-chunk locked.bin");
+    const auto first = host.run (juce::String ("wait 300 click ") + channelLock + " until-changed save-chunk locked.bin");
     ASSERT_TRUE (ran (first));
     auto document = readChunkDocument (locked);
     ASSERT_NE (document, nullptr);
@@ -132,7 +132,7 @@ TEST_P (EditorShell, ChannelLockClickReachesTheStateAlsoAfterLoads)
     // With the editor open: a fresh chunk, then the locked one; a click after the loads still
     // reaches the live tree.
     const auto second = host.run (juce::String ("wait 300 save-chunk fresh.bin load-chunk locked.bin wait 300 "
-                                                "click ") + channelLock + " wait 100 save-chunk after.bin");
+                                                "click ") + channelLock + " until-changed save-chunk after.bin");
     ASSERT_TRUE (ran (second));
     ASSERT_TRUE (fresh.existsAsFile());
 
@@ -178,9 +178,9 @@ TEST_P (EditorShell, NextPresetButtonLoadsBackAPresetTheSaveButtonWrote)
     juce::MemoryBlock fixture;
     archive.loadFileAsData (fixture);
 
-    const auto saved = host.run (juce::String ("wait 300 click ") + nextPreset + " wait 400 param Swing 0.7 click "
+    const auto saved = host.run (juce::String ("wait 300 click ") + nextPreset + " until-changed param Swing 0.7 click "
                                  + channelLock + " click " + thru + " click " + step3OnOff + " drag " + step1NoteLabel
-                                 + " 199 70 wait 200 save-chunk edited.bin play 2 click " + saveButton + " wait 300 settle click "
+                                 + " 199 70 until-changed save-chunk edited.bin play 2 click " + saveButton + " wait 300 settle click "
                                  + overwriteAnswer + " wait 300 settle");
     ASSERT_TRUE (ran (saved));
 
@@ -188,7 +188,7 @@ TEST_P (EditorShell, NextPresetButtonLoadsBackAPresetTheSaveButtonWrote)
     archive.loadFileAsData (written);
     EXPECT_NE (written, fixture) << "the Save button wrote the archive";
 
-    const auto loaded = host.run (juce::String ("wait 300 click ") + nextPreset + " wait 400 save-chunk loaded.bin play 2");
+    const auto loaded = host.run (juce::String ("wait 300 click ") + nextPreset + " until-changed save-chunk loaded.bin play 2");
     ASSERT_TRUE (ran (loaded));
 
     const auto edited = stateText (host.file ("edited.bin"), false);

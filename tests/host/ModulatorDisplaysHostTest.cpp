@@ -84,9 +84,9 @@ TEST (ModulatorDisplaysHost, ClickedWaveformIsSavedAndChangesOnlyTheModulatedSte
     synced.set ("kph", "0.4");
     writeAssignedModulatorChunk (host, synced, "assigned.chunk");
 
-    // Steps: 1 load, 2 wait, 3 play, 4 play again, 5 click, 6 wait, 7 save, 8 play.
+    // Steps: 1 load, 2 wait, 3 play, 4 play again, 5 click, 6 until it is taken, 7 save, 8 play.
     const auto report = host.run (juce::String ("load-chunk assigned.chunk wait 600 play 2 play 2 click ") + rectUpWaveform
-                                  + " wait 300 save-chunk edited.chunk play 2");
+                                  + " until-changed save-chunk edited.chunk play 2");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (report.last ("click")["handled"], "plugin");
 

@@ -123,7 +123,7 @@ TEST_P (PitchControlsHost, BackwardDirectionReversesTheStepOrder)
                                                      { "pch4", 3 }, { "pch5", 4 }, { "pch6", 5 }, { "pch7", 6 }, { "pch8", 7 } }));
 
     const auto report = host.run (juce::String ("load-chunk ramp.chunk wait 500 play 1 click ") + backwardButton
-                                  + " wait 200 play 1 save-chunk backward.chunk");
+                                  + " until-changed play 1 save-chunk backward.chunk");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (storedUnitValue ("backward.chunk", "dir"), 1);
 
@@ -139,7 +139,7 @@ TEST_P (PitchControlsHost, BackwardDirectionReversesTheStepOrder)
 // A sixteenth at 120 bpm is 6000 samples; the free rate's period is about 31000.
 TEST_P (PitchControlsHost, SyncOffPlaysAtTheFreeRate)
 {
-    const auto report = host.run (juce::String ("wait 500 play 1 click ") + syncSwitch + " wait 200 play 2 save-chunk free.chunk");
+    const auto report = host.run (juce::String ("wait 500 play 1 click ") + syncSwitch + " until-changed play 2 save-chunk free.chunk");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (storedUnitValue ("free.chunk", "csync"), 0);
 
@@ -160,8 +160,8 @@ TEST_P (PitchControlsHost, ArrowsShiftTheTargetValuesWithinTheWindow)
                                                        { "pch3", 2 }, { "pch4", 3 }, { "pch5", 7 }, { "slk3", 1 } }));
 
     const auto report = host.run (juce::String ("load-chunk window.chunk wait 500 click ") + rightArrow
-                                  + " wait 200 save-chunk right.chunk click " + leftArrow + " wait 200 click " + leftArrow
-                                  + " wait 200 save-chunk left.chunk click " + upArrow + " wait 200 save-chunk up.chunk");
+                                  + " until-changed save-chunk right.chunk click " + leftArrow + " until-changed click " + leftArrow
+                                  + " until-changed save-chunk left.chunk click " + upArrow + " until-changed save-chunk up.chunk");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (storedPitches ("right.chunk", 5), std::vector<int> ({ 3, 0, 1, 2, 7 }));

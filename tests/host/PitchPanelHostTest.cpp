@@ -30,8 +30,8 @@ protected:
 // Each "play 1" plays the first bar again: sixteen steps, one note each.
 TEST_P (PitchPanel, StepEditsWithTheMouseChangeTheNextNotes)
 {
-    const auto report = host.run ("wait 300 play 1 click " + stepOnOff (3) + " wait 100 play 1 drag "
-                                  + step1NoteLabel + " 199 70 wait 100 play 1");
+    const auto report = host.run ("wait 300 play 1 click " + stepOnOff (3) + " until-changed play 1 drag "
+                                  + step1NoteLabel + " 199 70 until-changed play 1");
     ASSERT_TRUE (ran (report));
 
     const auto before = noteOnsOf (report.events (1, 2));
@@ -52,8 +52,8 @@ TEST_P (PitchPanel, StepEditsWithTheMouseChangeTheNextNotes)
 
 TEST_P (PitchPanel, PageButtonPutsSteps17To32UnderTheMouse)
 {
-    const auto report = host.run ("wait 300 click " + juce::String (pageButton) + " wait 100 click " + stepOnOff (1)
-                                  + " wait 100 save-chunk edited.bin");
+    const auto report = host.run ("wait 300 click " + juce::String (pageButton) + " until-changed click " + stepOnOff (1)
+                                  + " until-changed save-chunk edited.bin");
     ASSERT_TRUE (ran (report));
 
     const auto document = readChunkDocument (host.file ("edited.bin"));
@@ -68,9 +68,11 @@ TEST_P (PitchPanel, PageButtonPutsSteps17To32UnderTheMouse)
 // B is edited (step 1 off) while A keeps step 1: each click recalls what its snapshot holds.
 TEST_P (PitchPanel, SnapshotButtonsRecallWhatEachSnapshotHoldsAndAutomationLightsItsButton)
 {
-    const auto report = host.run ("wait 300 click " + snapshotButton (1) + " wait 200 click " + stepOnOff (1)
-                                  + " wait 200 play 1 click " + snapshotButton (0) + " wait 200 play 1 click "
-                                  + snapshotButton (1) + " wait 200 play 1 params settle shot before.png "
+    // Each recall follows its button through the snapshot queue: the live unit's step 1 shows it.
+    const juce::String step1Is (" until-state param/seqmain/ptchsq1 p1m11_spwr1 ");
+    const auto report = host.run ("wait 300 click " + snapshotButton (1) + " until-param \"PitchSQ1 Snapshot\" 0.1428571 click "
+                                  + stepOnOff (1) + step1Is + "0 play 1 click " + snapshotButton (0) + step1Is + "1 play 1 click "
+                                  + snapshotButton (1) + step1Is + "0 play 1 params settle shot before.png "
                                   + "param \"PitchSQ1 Snapshot\" 0.7142857 play 1 stopped wait 300 settle "
                                   + "shot after.png params");
     ASSERT_TRUE (ran (report));
@@ -108,7 +110,7 @@ TEST_P (PitchPanel, SnapshotButtonsRecallWhatEachSnapshotHoldsAndAutomationLight
 TEST_P (PitchPanel, ControllerLearntThroughTheSnapshotMenuDrivesTheSnapshot)
 {
     const auto report = host.run ("wait 300 right-click " + snapshotButton (1) + " wait 300 key Down key Return "
-                                  "wait 100 play 1 in=0:b00740 wait 300 play 1 in=0:b0077f wait 300 params");
+                                  "wait 100 play 1 in=0:b00740 wait 300 play 1 in=0:b0077f until-param \"PitchSQ1 Snapshot\" 1 params");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (report.parameterValue ("PitchSQ1 Snapshot"), std::optional<double> (1.0));

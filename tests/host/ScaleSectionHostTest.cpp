@@ -37,7 +37,7 @@ TEST_P (ScaleSection, PowerClickSwitchesTheQuantisingOfTheNextNotes)
     writeChunkDocument (*document, host.file ("only-d.chunk"));
 
     const auto report = host.run (juce::String ("load-chunk only-d.chunk wait 300 play 1 click ") + scalePower
-                                  + " wait 300 play 1 click " + scalePower + " wait 300 play 1");
+                                  + " until-param \"Scale Power\" 0 play 1 click " + scalePower + " until-param \"Scale Power\" 1 play 1");
     ASSERT_TRUE (ran (report));
 
     const auto quantised = playedNotes (report, 3), plain = playedNotes (report, 6), again = playedNotes (report, 9);

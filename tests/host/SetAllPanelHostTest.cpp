@@ -34,9 +34,9 @@ std::vector<int> velocities (const std::vector<TimedMidiEvent>& events)
 TEST_P (SetAllPanelHost, VelocitySetThroughThePanelIsPlayedAndKeptFromTheDiceWhenLocked)
 {
     const auto report = host.run (juce::String ("wait 300 play 1 click ") + targetMenu
-                                  + " wait 300 key Down key Down key Return wait 200 drag 94 166 94 230 "
-                                  + "wait 200 play 1 save-chunk set.bin click " + velocityLock + " wait 100 click "
-                                  + allDice + " wait 100 play 1 save-chunk rolled.bin");
+                                  + " wait 300 key Down key Down key Return until-changed drag 94 166 94 230 "
+                                  + "until-changed play 1 save-chunk set.bin click " + velocityLock + " until-changed click "
+                                  + allDice + " until-changed play 1 save-chunk rolled.bin");
     ASSERT_TRUE (ran (report));
 
     const auto set = readChunkDocument (host.file ("set.bin"));

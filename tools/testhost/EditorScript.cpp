@@ -37,9 +37,12 @@ const StepSyntax stepSyntax[] = {
                                     "                            and wait until it has and then drew nothing for 150 ms\n"
                                     "                            (at most MAX_MS, 5000; fails when it drew nothing)" },
     { "shot", "s", Extras::none, "shot FILE.png               screenshot of the editor as the screen shows it" },
-    { "mark", "", Extras::none, "mark                        remember the current instance's state chunk (for until-changed)" },
-    { "until-changed", "?i", Extras::none, "until-changed [MAX_MS]      run the message loop until the state chunk differs from the\n"
-                                           "                            one of the last mark (at most MAX_MS, 10000; fails when not)" },
+    { "until-changed", "?i", Extras::none, "until-changed [MAX_MS]      run the message loop until the plug-in's state differs from\n"
+                                           "                            what it was before the last click, drag or key (at most\n"
+                                           "                            MAX_MS, 10000; fails when not)" },
+    { "until-state", "sss?i", Extras::none, "until-state PATH KEY VALUE [MAX_MS]  run the message loop until the element PATH of\n"
+                                             "                            the plug-in's state (child names joined by '/', '.' for the\n"
+                                             "                            root) has KEY = VALUE (at most MAX_MS, 10000; fails when not)" },
     { "until-param", "sn?i", Extras::none, "until-param ID VALUE [MAX_MS]  run the message loop until the parameter has the\n"
                                            "                            normalised VALUE (at most MAX_MS, 10000; fails when not)" },
     { "params", "", Extras::none, "params                      print every host parameter" },

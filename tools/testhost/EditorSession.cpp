@@ -38,6 +38,51 @@ void pump (int milliseconds)
     PluginRunner::pumpMessages (milliseconds);
 }
 
+// The state the plug-in's chunk holds, without the flag it flips by itself some time after an
+// edit to tell the host that the project changed.
+juce::String editedState (const juce::MemoryBlock& chunk)
+{
+    if (auto document = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize()))
+    {
+        document->removeAttribute ("dummy");
+        return document->toString();
+    }
+
+    return chunk.toBase64Encoding();
+}
+
+// The value of `key` in the element at `path` (child names joined by '/', "." for the root) of the
+// plug-in's state; void when the state, the element or the key is missing.
+juce::var stateValue (const juce::MemoryBlock& chunk, const juce::String& path, const juce::String& key)
+{
+    auto document = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    const juce::XmlElement* element = document.get();
+
+    if (path != ".")
+        for (const auto& name : juce::StringArray::fromTokens (path, "/", {}))
+            element = element != nullptr ? element->getChildByName (name) : nullptr;
+
+    if (element == nullptr || ! element->hasAttribute (key))
+        return {};
+
+    return element->getStringAttribute (key);
+}
+
+// Numbers compare as numbers ("1" is "1.0"), anything else as text.
+bool sameValue (const juce::var& stored, const juce::String& wanted)
+{
+    if (stored.isVoid())
+        return false;
+
+    const auto text = stored.toString();
+    const auto isNumber = [] (const juce::String& s) { return s.isNotEmpty() && s.containsOnly ("-+.0123456789eE"); };
+
+    if (isNumber (text) && isNumber (wanted))
+        return std::abs (text.getDoubleValue() - wanted.getDoubleValue()) < 1.0e-9;
+
+    return text == wanted;
+}
+
 bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
@@ -79,6 +124,10 @@ bool EditorSession::run (const EditorStep& step, juce::String& error)
     const auto handler = handlerFor (step.name);
     stepNumber = step.number;
 
+    // What "until-changed" compares with.
+    if (isInput (step.name))
+        current().stateBeforeInput = editedState (PluginChunk::get (*current().plugin));
+
     if (handler.onWindow != nullptr)
     {
         auto* window = openWindow (error);
@@ -95,6 +144,12 @@ bool EditorSession::run (const EditorStep& step, juce::String& error)
 void EditorSession::report (const ReportLine& line)
 {
     std::cout << line.toString() << std::endl;
+}
+
+bool EditorSession::isInput (const juce::String& stepName)
+{
+    static const juce::StringArray inputSteps { "click", "double-click", "right-click", "drag", "press", "release", "scroll", "key" };
+    return inputSteps.contains (stepName);
 }
 
 EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepName)
@@ -116,9 +171,9 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "key", { &EditorSession::stepKey } },
         { "settle", { nullptr, &EditorSession::stepSettle } },
         { "shot", { nullptr, &EditorSession::stepShot } },
-        { "mark", { &EditorSession::stepMark } },
         { "until-changed", { &EditorSession::stepUntilChanged } },
         { "until-param", { &EditorSession::stepUntilParam } },
+        { "until-state", { &EditorSession::stepUntilState } },
         { "params", { &EditorSession::stepParams } },
         { "param", { &EditorSession::stepParam } },
         { "param-plain", { &EditorSession::stepParamPlain } },
@@ -570,25 +625,19 @@ bool EditorSession::stepShot (const EditorStep& step, EditorWindow& window, juce
     return true;
 }
 
-bool EditorSession::stepMark (const EditorStep&, juce::String&)
-{
-    current().markedChunk = PluginChunk::get (*current().plugin);
-    report (instanceLine ("mark").with ("bytes", juce::String ((juce::int64) current().markedChunk.getSize())));
-    return true;
-}
-
 bool EditorSession::stepUntilChanged (const EditorStep& step, juce::String& error)
 {
     auto& instance = current();
 
-    if (instance.markedChunk.isEmpty())
+    if (instance.stateBeforeInput.isEmpty())
     {
-        error = "no mark of instance " + juce::String (instance.number) + " to compare with";
+        error = "no click, drag or key on instance " + juce::String (instance.number) + " before";
         return false;
     }
 
     const int maxMs = untilLimit (step, 0);
-    const auto waited = pumpUntil ([&instance] { return PluginChunk::get (*instance.plugin) != instance.markedChunk; }, maxMs);
+    const auto changed = [&instance] { return editedState (PluginChunk::get (*instance.plugin)) != instance.stateBeforeInput; };
+    const auto waited = pumpUntil (changed, maxMs);
 
     if (waited < 0)
     {
@@ -622,6 +671,29 @@ bool EditorSession::stepUntilParam (const EditorStep& step, juce::String& error)
     }
 
     report (parameterLine (*parameter).with ("waited", juce::String (waited)));
+    return true;
+}
+
+bool EditorSession::stepUntilState (const EditorStep& step, juce::String& error)
+{
+    auto& plugin = *current().plugin;
+    const auto& path = step.arguments[0];
+    const auto& key = step.arguments[1];
+    const auto& wanted = step.arguments[2];
+    const int maxMs = untilLimit (step, 3);
+    juce::var last;
+    const auto holds = [&] { last = stateValue (PluginChunk::get (plugin), path, key); return sameValue (last, wanted); };
+    const auto waited = pumpUntil (holds, maxMs);
+
+    if (waited < 0)
+    {
+        error = path + " " + key + " stayed " + (last.isVoid() ? juce::String ("missing") : "at " + last.toString())
+                + ", not " + wanted + ", for " + juce::String (maxMs) + " ms";
+        return false;
+    }
+
+    report (instanceLine ("until-state").with ("path", path).with ("key", key).with ("value", last.toString())
+                                        .with ("waited", juce::String (waited)));
     return true;
 }
 

@@ -44,7 +44,7 @@ private:
         double sampleRate = 0.0;
         int blockSize = 0;
         std::unique_ptr<RunningTransport> running; // between "start" and "stop"
-        juce::MemoryBlock markedChunk;              // of the last "mark"
+        juce::String stateBeforeInput;              // before the last click, drag or key
     };
 
     // A step runs on its own or on the current instance's open editor window.
@@ -55,6 +55,7 @@ private:
     };
 
     static StepHandler handlerFor (const juce::String& stepName);
+    static bool isInput (const juce::String& stepName);
 
     bool load (const juce::File& file, juce::String& error);
     bool openEditor (juce::String& error);
@@ -91,9 +92,9 @@ private:
     bool stepKey (const EditorStep&, juce::String&);
     bool stepSettle (const EditorStep&, EditorWindow&, juce::String&);
     bool stepShot (const EditorStep&, EditorWindow&, juce::String&);
-    bool stepMark (const EditorStep&, juce::String&);
     bool stepUntilChanged (const EditorStep&, juce::String&);
     bool stepUntilParam (const EditorStep&, juce::String&);
+    bool stepUntilState (const EditorStep&, juce::String&);
     bool stepParams (const EditorStep&, juce::String&);
     bool stepParam (const EditorStep&, juce::String&);
     bool stepParamPlain (const EditorStep&, juce::String&);
