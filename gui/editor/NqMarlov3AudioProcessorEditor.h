@@ -81,13 +81,13 @@ public:
     juce::Value hoveredModulator;
     juce::String pendingSavePath;
 
-
-private:
     enum TimerIds
     {
         resizeSetupTimer = 9,
-        presetNameTimer = 10
+        presetNameTimer = 10 // shows the stored preset name once, a while after opening
     };
+
+private:
 
     juce::SharedResourcePointer<NqCLAF_Base> baseStyle;
     juce::SharedResourcePointer<GuiPalette> palette;

@@ -111,6 +111,8 @@ TEST (TopBar, PresetNameFollowsTheTreeButNotAnEmptyName)
 {
     EditorSession session;
     auto& bar = session.mainPanel().getTopBar();
+    // The name stored at opening is shown once a while later, whatever it is; the binding follows.
+    ASSERT_EVENTUALLY (! session.editor->isTimerRunning (NqMarlov3AudioProcessorEditor::presetNameTimer));
 
     session.processor->paramTree.setProperty ("presetname", "Bass", nullptr);
     EXPECT_EVENTUALLY (bar.presetButton.getButtonText() == "Bass");

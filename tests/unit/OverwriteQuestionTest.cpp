@@ -32,7 +32,9 @@ void give (Answer answer, OverwriteQuestion& question)
         box->inputAttemptWhenModal();
 
     if (box != nullptr)
+    {
         EXPECT_EVENTUALLY (box == nullptr) << "the box closed";
+    }
 }
 
 const juce::Colour background (0xff141414), text (0xffdddddd);

@@ -315,12 +315,12 @@ TEST (PitchPanelState, ControlsFollowLoadsAndStillEditTheLiveUnit)
 
     loadWithPitch (7, false);
     EXPECT_EQ (step1.pitchKnob.valueSlider.getValue(), 7.0);
-    EXPECT_EQ (step1.noteLabel.getText(), "G");
+    EXPECT_EVENTUALLY (step1.noteLabel.getText() == "G");
     EXPECT_EQ (step1.octaveSelector.getSelectedIndex(), 4);
 
     loadWithPitch (9, true);
     EXPECT_EQ (step1.pitchKnob.valueSlider.getValue(), 9.0);
-    EXPECT_EQ (step1.noteLabel.getText(), "A");
+    EXPECT_EVENTUALLY (step1.noteLabel.getText() == "A");
 
     // The controls still edit the live unit: the tree and the engine's model both follow.
     step1.pitchKnob.valueSlider.setValue (3.0, juce::sendNotificationSync);

@@ -263,10 +263,10 @@ TEST (PitchStep, OnOffStateDraggedOntoAnotherStepWritesThatStep)
     ASSERT_EVENTUALLY (to.getToggleState());
     to.itemDragEnter (drag);
     to.itemDropped (drag);
-    EXPECT_EQ ((int) open.unitTree()["p1m11_slr3"], 0);
+    EXPECT_EVENTUALLY ((int) open.unitTree()["p1m11_slr3"] == 0);
 
     auto& onOff3 = panel.getStep (2).onOffButton;
     onOff3.itemDragEnter (drag);
-    EXPECT_EQ ((int) open.unitTree()["p1m11_spwr3"], 0);
+    EXPECT_EVENTUALLY ((int) open.unitTree()["p1m11_spwr3"] == 0);
 }
 } // namespace

@@ -125,8 +125,8 @@ TEST_F (UnbuiltParamPanel, ControlsShowTheStoredValuesOfTheirKeys)
     fixture.set ("size", 8.0);
 
     auto& step = panel.getStep (2);
-    EXPECT_EVENTUALLY (panel.ctrlPanel1.sizeBox.numberBox.getValue() == 8.0);
-    EXPECT_EQ (step.targetMenu.getSelectedId(), 2) << "the index 1 is the second item, Direction";
+    EXPECT_EVENTUALLY (panel.ctrlPanel1.sizeBox.numberBox.getValue() == 8.0 && step.targetMenu.getSelectedId() == 2)
+        << "the index 1 is the second item, Direction";
     EXPECT_DOUBLE_EQ (step.valueKnob.valueSlider.getValue(), 0.4);
     EXPECT_DOUBLE_EQ (step.probabilityBox.getValue(), 50.0);
     EXPECT_FALSE (step.onOffButton.getToggleState());
@@ -235,8 +235,11 @@ TEST_F (UnbuiltSequencerKinds, PageToggleAndPowerDecideWhichStepsShowAndWork)
             panel->minimiseButton.setToggleState (c.minimised, juce::sendNotificationSync);
             panel->pageToggle.setToggleState (c.secondPage, juce::sendNotificationSync);
             panel->powerButton.setToggleState (c.powered, juce::sendNotificationSync);
+            const auto firstShown = c.secondPage ? 16 : 0, firstHidden = c.secondPage ? 0 : 16;
             EXPECT_EVENTUALLY (panel->controlTabs.isVisible() == ! c.minimised && panel->snapSelector.isEnabled() == c.powered
-                               && panel->getStepComponent (c.secondPage ? 16 : 0).isVisible() == ! c.minimised);
+                               && panel->getStepComponent (firstShown).isVisible() == ! c.minimised
+                               && panel->getStepComponent (firstShown).isEnabled() == c.powered
+                               && ! panel->getStepComponent (firstHidden).isEnabled());
             const auto where = "kind " + juce::String (kind) + (c.secondPage ? " page 2" : " page 1")
                                + (c.powered ? " on" : " off") + (c.minimised ? " minimised" : "");
 
