@@ -259,8 +259,11 @@ TEST (PitchStep, OnOffStateDraggedOntoAnotherStepWritesThatStep)
     const juce::DragAndDropTarget::SourceDetails drag (juce::String(), &from, {});
     ASSERT_TRUE (to.isInterestedInDragSource (drag));
 
+    // The stored value reaches the button in more than one message; a drag while one is still on
+    // its way is overwritten by it, so the rest of them run first.
     open.setUnitValue ("p1m11_slr3", 1);
     ASSERT_EVENTUALLY (to.getToggleState());
+    pumpMessages (30);
     to.itemDragEnter (drag);
     to.itemDropped (drag);
     EXPECT_EVENTUALLY ((int) open.unitTree()["p1m11_slr3"] == 0);
