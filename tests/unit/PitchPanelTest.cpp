@@ -275,14 +275,16 @@ TEST (PitchPanelMinimise, TenResizesWhileMinimisedLeaveTheRestoredPanelAsIfUntou
         panel.resized();
         EXPECT_EQ (layoutOf (panel), laidOut) << context;
 
-        // Minimised: only the power switch shows, whole and inside the panel.
+        // Minimised: only the power switch shows (besides the drawn background), whole and
+        // inside the panel.
         for (const auto& placed : laidOut)
         {
             if (placed.component->getParentComponent() == &panel && placed.visible && ! placed.bounds.isEmpty()
                 && placed.component != &panel.powerButton)
             {
-                const bool isBackground = ! placed.component->getInterceptsMouseClicks();
-                EXPECT_TRUE (isBackground) << context << " " << placed;
+                bool takesClicks = false, childrenTakeClicks = false;
+                placed.component->getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+                EXPECT_FALSE (takesClicks || childrenTakeClicks) << context << " " << placed;
             }
         }
 
