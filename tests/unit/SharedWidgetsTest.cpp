@@ -77,9 +77,10 @@ TEST_P (RightClick, ChangesNothingWhenTheFocusTakenByThePressDrewTheButtonDown)
 
         {
             const ScopedModifiers held (rightButton);
+            juce::Component& pressed = *button;
             button->setState (juce::Button::buttonDown);
-            button->mouseDown (mouseEvent (*button, rightButton));
-            button->mouseDrag (mouseEvent (*button, rightButton));
+            pressed.mouseDown (mouseEvent (pressed, rightButton));
+            pressed.mouseDrag (mouseEvent (pressed, rightButton));
         }
         release (*button, rightButton);
 
