@@ -207,7 +207,7 @@ struct SahModeSource
     juce::ValueTree mod1 = processor.paramTree.getChildWithName ("modmain").getChildWithName ("ptchsq1mod")
                                .getChildWithName ("mod1");
     juce::MemoryBlock chunk;
-    juce::XmlElement preset { "preset" };
+    juce::XmlElement preset { processor.stateRootTag };
 
     void storeMode (int mode) { state::setTreeProperty (mod1, "p6m111_bsahm", mode); }
 };

@@ -80,7 +80,6 @@ TEST_P (RightClick, ChangesNothingWhenTheFocusTakenByThePressDrewTheButtonDown)
             juce::Component& pressed = *button;
             button->setState (juce::Button::buttonDown);
             pressed.mouseDown (mouseEvent (pressed, rightButton));
-            pressed.mouseDrag (mouseEvent (pressed, rightButton));
         }
         release (*button, rightButton);
 
