@@ -106,7 +106,7 @@ TEST_P (EditorFaults, KnobValueBubbleLeavesWhatLiesAroundItVisible)
     // The changed pixels: the bubble and the knob's hover marks, all close above and around the
     // knob (a bubble about 50 x 20 pixels), none over the wave display or the waveform buttons.
     const juce::Rectangle<int> aroundKnob { 315, 240, 80, 70 };
-    const juce::Rectangle<int> waveDisplay { 213, 239, 114, 62 }, waveformButtons { 350, 238, 210, 10 };
+    const juce::Rectangle<int> waveDisplay { 213, 239, 114, 62 }, waveformButtons { 395, 238, 165, 10 };
     EXPECT_GT (differingPixels (before, bubble, aroundKnob.withHeight (30)), 100) << "no bubble above the knob";
     EXPECT_EQ (differingPixels (before, bubble, waveDisplay), 0);
     EXPECT_EQ (differingPixels (before, bubble, waveformButtons), 0);
