@@ -19,11 +19,8 @@ void DraggableButton::mouseDown (const juce::MouseEvent& e)
 
 void DraggableButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (nq::isRightButtonEvent (e))
-    {
-        setState (buttonNormal);
+    if (nq::endRightButtonPress (*this, e))
         return;
-    }
 
     juce::TextButton::mouseUp (e);
 }

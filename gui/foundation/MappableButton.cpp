@@ -9,3 +9,11 @@ void MappableButton::mouseDown (const juce::MouseEvent& e)
 
     juce::TextButton::mouseDown (e);
 }
+
+void MappableButton::mouseUp (const juce::MouseEvent& e)
+{
+    if (nq::endRightButtonPress (*this, e))
+        return;
+
+    juce::TextButton::mouseUp (e);
+}

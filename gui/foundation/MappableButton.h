@@ -12,6 +12,7 @@ public:
     using juce::TextButton::TextButton;
 
     void mouseDown (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
 
     void setParameterId (const juce::String& id) { parameterId = id; }
     const juce::String& getParameterId() const noexcept { return parameterId; }

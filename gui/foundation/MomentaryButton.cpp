@@ -17,11 +17,8 @@ void MomentaryButton::mouseDown (const juce::MouseEvent&)
 
 void MomentaryButton::mouseUp (const juce::MouseEvent& e)
 {
-    if (nq::isRightButtonEvent (e))
-    {
-        setState (buttonNormal);
+    if (nq::endRightButtonPress (*this, e))
         return;
-    }
 
     held = false;
 

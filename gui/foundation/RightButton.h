@@ -20,4 +20,16 @@ inline bool isRightButtonEvent (const juce::MouseEvent& e) noexcept
 {
     return e.mods.isRightButtonDown();
 }
+
+// A right-button release puts the button back to its normal look without a click, and says so.
+// The press may have drawn the button down before its own handler ran: the keyboard focus it
+// takes redraws the button while a mouse button is held.
+inline bool endRightButtonPress (juce::Button& button, const juce::MouseEvent& e)
+{
+    if (! isRightButtonEvent (e))
+        return false;
+
+    button.setState (juce::Button::buttonNormal);
+    return true;
+}
 } // namespace nq

@@ -5,6 +5,7 @@
 #include "gui/foundation/LayoutMath.h"
 #include "gui/foundation/PropertyReaders.h"
 #include "gui/foundation/StyledSliderSetup.h"
+#include "gui/editor/NqMarlov3AudioProcessorEditor.h"
 #include "gui/modulation/FloatUnitPanel.h"
 #include "gui/modulation/ModulatorValueTexts.h"
 #include "gui/pitch/WidgetBindings.h"
@@ -151,11 +152,11 @@ void LfoPanel::attachToState (juce::ValueTree state, const juce::String& prefix)
     };
     knobs[offsetKnob].valueSlider.getProperties().set ("iscenter", true);
 
-    for (auto* knob : { &knobs[0], &knobs[1], &knobs[2], &knobs[3], &knobs[4], &syncedRateKnob })
-    {
-        knob->valueSlider.setPopupDisplayEnabled (true, true, nullptr, popupHoverMs);
+    valueBubblesWanted = true;
+    placeValueBubbles();
+
+    for (auto* knob : valueKnobs())
         knob->valueSlider.updateText();
-    }
 
     updateRateKnobs();
     applyPowerState();
@@ -188,6 +189,28 @@ void LfoPanel::updateRateKnobs()
     knobs[rateKnob].setVisible (! synced);
     syncedRateKnob.setVisible (synced);
     syncedRateKnob.valueSlider.updateText();
+}
+
+std::array<NqModulatableKnob*, LfoPanel::numKnobs + 1> LfoPanel::valueKnobs()
+{
+    return { &knobs[0], &knobs[1], &knobs[2], &knobs[3], &knobs[4], &syncedRateKnob };
+}
+
+void LfoPanel::parentHierarchyChanged()
+{
+    placeValueBubbles();
+}
+
+void LfoPanel::placeValueBubbles()
+{
+    // The bubble is a child of the editor, so only the bubble itself is drawn over the controls
+    // around it. On a window of its own, an X server without a compositor would show that
+    // window's transparent corners as an opaque rectangle. No editor, no bubble.
+    auto* editor = findParentComponentOfClass<NqMarlov3AudioProcessorEditor>();
+    const bool shown = valueBubblesWanted && editor != nullptr;
+
+    for (auto* knob : valueKnobs())
+        knob->valueSlider.setPopupDisplayEnabled (shown, shown, editor, popupHoverMs);
 }
 
 std::vector<juce::Component*> LfoPanel::allControls()

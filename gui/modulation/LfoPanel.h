@@ -55,6 +55,7 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     void timerCallback (int timerId) override;
+    void parentHierarchyChanged() override;
 
 private:
     juce::SharedResourcePointer<NqCLAF_LfoButton> switchStyle;
@@ -79,10 +80,14 @@ private:
     juce::String keyPrefix;
     int shownEngineMode = 0;
     bool controlsEnabled = true;
+    bool valueBubblesWanted = false;
 
     void setUpSwitch (int index);
     void setUpKnob (NqModulatableKnob& knob, const juce::String& caption, const juce::String& tooltip);
     void colourSwitch (MappableButton& button, juce::Colour colour);
     void rebuildBackground();
     std::vector<juce::Component*> allControls();
+    std::array<NqModulatableKnob*, numKnobs + 1> valueKnobs();
+    // The knobs' value bubbles inside the editor that holds the panel, once the panel is attached.
+    void placeValueBubbles();
 };

@@ -48,6 +48,7 @@ SahModeButton::~SahModeButton()
 {
     stopTimer (reselectTimer);
     valueSlider.removeListener (this);
+    valueSlider.getValueObject().removeListener (this);
 
     for (auto& button : buttons)
         button.setLookAndFeel (nullptr);
@@ -57,10 +58,18 @@ void SahModeButton::attachToState (juce::ValueTree state, const juce::String& pr
 {
     bindSliderToProperty (state, prefix + "bsahm", 0.0f, { 0.0, 1.0, 1.0 }, valueSlider);
     selection.selectStoredWithinRange();
+    // A slider tells its listeners only of its own edits; a change of the bound value made
+    // elsewhere (a state, preset or snapshot loaded) reaches the selector through the value.
+    valueSlider.getValueObject().addListener (this);
     sliderValueChanged (&valueSlider);
 }
 
 void SahModeButton::sliderValueChanged (juce::Slider*)
+{
+    startTimer (reselectTimer, reselectDelayMs);
+}
+
+void SahModeButton::valueChanged (juce::Value&)
 {
     startTimer (reselectTimer, reselectDelayMs);
 }

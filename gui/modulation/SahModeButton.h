@@ -9,7 +9,8 @@
 #include <array>
 
 // The sample-and-hold mode: "Mode1" (held steps) and "Mode2" (linear glide) over the stored value
-// "bsahm". A click writes at once; a change made elsewhere lights its button 100 ms later.
+// "bsahm". A click writes at once; a change of the stored value, wherever it is made, lights its
+// button 100 ms later.
 class SahModeButton : public NqGuiBase
 {
 public:
@@ -27,6 +28,7 @@ public:
     void resized() override;
     void timerCallback (int) override;
     void sliderValueChanged (juce::Slider*) override;
+    void valueChanged (juce::Value&) override;
     void buttonClicked (juce::Button* button) override;
 
 private:

@@ -63,7 +63,7 @@ void NqCenterUnitPanelBase::attachPowerParameter (juce::AudioProcessorValueTreeS
 
 void NqCenterUnitPanelBase::refreshHeaderColours()
 {
-    const auto c = minimiseButton.getToggleState() ? headerColourMinimised : headerColourNormal;
+    const auto c = isMinimised() ? headerColourMinimised : headerColourNormal;
 
     powerButton.setColour (juce::TextButton::buttonColourId, c);
     powerButton.setColour (juce::TextButton::buttonOnColourId, c);
@@ -107,8 +107,8 @@ void NqCenterUnitPanelBase::layoutHeader()
         upperHeight = (H - lh) - juce::jmin (H - lh, 2.0f);
     }
 
-    if (minimiseButton.getToggleState())
-        layoutMinimised (w, h);
+    if (isMinimised())
+        layoutMinimised (w, minimisesToHeaderRow ? juce::jmin (hw, h) : h);
     else
         layoutExpanded (w, h, (float) hw, upperHeight);
 }

@@ -74,6 +74,14 @@ public:
     juce::TextButton menuButton;
     juce::TextButton minimiseButton, lowerPaneButton, lowerPaneSizeButton;
 
+    bool isMinimised() const { return minimiseButton.getToggleState(); }
+
+    // A minimised panel shows only its header, with the power switch at its left end. Unset, the
+    // header covers the whole panel, for a container that shrinks a minimised panel to one row;
+    // set, the panel keeps its size and the header is a row along its top, as thick as the
+    // upright header strip of the panel laid out in full.
+    bool minimisesToHeaderRow = false;
+
     int unitKind = -1;
     int unitIndex = 0;
     juce::Colour unitColour;

@@ -34,6 +34,8 @@ NqMARLOv3_CenterPitchSeqPanel::NqMARLOv3_CenterPitchSeqPanel (int unit, juce::Va
 {
     unitIndex = unit;
     unitKind = pitchKind;
+    // The centre area keeps the panel at full size when it is minimised.
+    minimisesToHeaderRow = true;
     powerButton.getProperties().set ("uniti", unitIndex);
 
     currentColour = palette->role (backgroundRole, colourIndex);
@@ -79,6 +81,7 @@ NqMARLOv3_CenterPitchSeqPanel::NqMARLOv3_CenterPitchSeqPanel (int unit, juce::Va
     };
 
     setUpTabToggle();
+    minimiseButton.getToggleStateValue().addListener (this);
     applyRelativeModeToSteps();
     refreshColours();
     repaint();
@@ -88,6 +91,7 @@ NqMARLOv3_CenterPitchSeqPanel::NqMARLOv3_CenterPitchSeqPanel (int unit, juce::Va
 NqMARLOv3_CenterPitchSeqPanel::~NqMARLOv3_CenterPitchSeqPanel()
 {
     backgroundComposite.removeAllChildren();
+    minimiseButton.getToggleStateValue().removeListener (this);
     pageButton.getToggleStateValue().removeListener (this);
     vgpButton1.getToggleStateValue().removeListener (this);
 
@@ -177,8 +181,16 @@ void NqMARLOv3_CenterPitchSeqPanel::attachHostParameters (juce::AudioProcessorVa
     updatePageVisibility();
 }
 
-void NqMARLOv3_CenterPitchSeqPanel::valueChanged (juce::Value&)
+void NqMARLOv3_CenterPitchSeqPanel::valueChanged (juce::Value& value)
 {
+    if (value.refersToSameSourceAs (minimiseButton.getToggleStateValue()))
+    {
+        refreshHeaderColours();
+        resized();
+        repaint();
+        return;
+    }
+
     showControlPanels();
     updatePageVisibility();
     showVgpMode();
@@ -194,14 +206,14 @@ void NqMARLOv3_CenterPitchSeqPanel::showVgpMode()
 
 void NqMARLOv3_CenterPitchSeqPanel::showControlPanels()
 {
-    ctrlPanel1.setVisible (true);
-    ctrlPanel2.setVisible (true);
+    ctrlPanel1.setVisible (! isMinimised());
+    ctrlPanel2.setVisible (! isMinimised());
 }
 
 void NqMARLOv3_CenterPitchSeqPanel::updatePageVisibility()
 {
     const bool second = pageButton.getToggleState();
-    pageContainer.setVisible (true);
+    pageContainer.setVisible (! isMinimised());
     pageContainer.setCurrentTabIndex (second ? 1 : 0);
 
     if (laidOut)
@@ -282,11 +294,11 @@ void NqMARLOv3_CenterPitchSeqPanel::rebuildBackground()
 {
     backgroundComposite.removeAllChildren();
 
-    if (minimiseButton.getToggleState())
+    if (isMinimised())
     {
-        juce::Path whole;
-        whole.addRoundedRectangle (0.0f, 0.0f, (float) getWidth(), (float) getHeight(), outlineCorner);
-        backgroundShapes[0].setPath (whole);
+        juce::Path header;
+        header.addRoundedRectangle (headerArea, outlineCorner);
+        backgroundShapes[0].setPath (header);
         backgroundShapes[0].setFill (headerColourMinimised);
         backgroundShapes[0].setStrokeType (juce::PathStrokeType (0.0f));
         backgroundComposite.addAndMakeVisible (backgroundShapes[0]);
@@ -317,31 +329,36 @@ void NqMARLOv3_CenterPitchSeqPanel::paint (juce::Graphics& g)
     g.fillAll (currentColour);
 }
 
+// Every pass lays the panel out afresh from the header's areas, so the same size always gives the
+// same bounds. Minimised, only the header row shows; the rest keeps its last bounds, hidden.
 void NqMARLOv3_CenterPitchSeqPanel::resized()
 {
     layoutHeader();
+    const bool shown = ! isMinimised();
 
-    modulatorArea.setVisible (true);
-    modulatorArea.setBounds (lowerArea);
-    ctrlPanel1.wideSpacing = true;
-
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &snapSelector, &ctrlPanel1, &ctrlPanel2 })
-        c->setVisible (true);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &modulatorArea, &snapSelector, &ctrlPanel1,
+                                                                         &ctrlPanel2, &pageButton, &pageContainer })
+        c->setVisible (shown);
 
     for (auto* button : { &vgpButton1, &vgpButton2, &tabToggle })
         button->setVisible (false);
 
-    layoutButtonRow();
-    layoutSideColumn();
+    if (shown)
+    {
+        modulatorArea.setBounds (lowerArea);
+        ctrlPanel1.wideSpacing = true;
+        layoutButtonRow();
+        layoutSideColumn();
+        updatePageVisibility();
+    }
 
-    updatePageVisibility();
     rebuildBackground();
     laidOut = true;
 }
 
 void NqMARLOv3_CenterPitchSeqPanel::layoutButtonRow()
 {
-    auto& body = bodyArea;
+    auto body = bodyArea;
     body.removeFromTop (juce::jmin (body.getHeight(), juce::jlimit (2, 8, nq::scaledSize (body.getHeight(), 0.025f))));
     body.removeFromLeft (juce::jmin (body.getWidth(), 2));
 

@@ -70,11 +70,8 @@ void SnapButtonBase::mouseDown (const juce::MouseEvent& e)
 void SnapButtonBase::mouseUp (const juce::MouseEvent& e)
 {
     // A right click never selects a snapshot.
-    if (nq::isRightButtonEvent (e))
-    {
-        setState (buttonNormal);
+    if (nq::endRightButtonPress (*this, e))
         return;
-    }
 
     juce::TextButton::mouseUp (e);
 }

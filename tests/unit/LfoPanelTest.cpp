@@ -197,6 +197,84 @@ TEST_F (BodyOnItsOwn, SelectorsLightTheStoredButtonAndRedrawTheWave)
     EXPECT_EQ ((int) stored ("bwf"), 12);
 }
 
+// ---- the S&H mode after a change made elsewhere -----------------------------------------------------
+
+namespace
+{
+// A processor whose modulator 1 holds "bsahm" 0 now and 1 in what a change brings back.
+struct SahModeSource
+{
+    NqMarlov3AudioProcessor processor;
+    juce::ValueTree mod1 = processor.paramTree.getChildWithName ("modmain").getChildWithName ("ptchsq1mod")
+                               .getChildWithName ("mod1");
+    juce::MemoryBlock chunk;
+    juce::XmlElement preset { processor.stateRootTag };
+
+    void storeMode (int mode) { state::setTreeProperty (mod1, "p6m111_bsahm", mode); }
+};
+
+struct SahModeChange
+{
+    const char* description;
+    std::function<void (SahModeSource&)> prepare, change;
+};
+
+void PrintTo (const SahModeChange& c, std::ostream* os) { *os << c.description; }
+
+class SahModeFollows : public GuiTest, public ::testing::WithParamInterface<SahModeChange> {};
+} // namespace
+
+// The panel is built after the stored value was last written and nothing is clicked, so no timer
+// left from an earlier change can light the button.
+TEST_P (SahModeFollows, TheStoredValueAfterAChangeMadeOnlyFromOutside)
+{
+    SahModeSource source;
+    GetParam().prepare (source);
+    ASSERT_EQ ((int) source.mod1["p6m111_bsahm"], 0);
+
+    FloatUnitPanel unitPanel { &source.processor.lfoData, {} };
+    unitPanel.attachToState (source.mod1, "p6m111_");
+    auto& selector = unitPanel.body.sahModeSelector;
+    ASSERT_TRUE (pumpUntil ([&] { return ! selector.isTimerRunning (0); }, 10000));
+    ASSERT_TRUE (selector.buttons[0].getToggleState());
+
+    GetParam().change (source);
+    ASSERT_EQ ((int) source.mod1["p6m111_bsahm"], 1);
+
+    EXPECT_TRUE (pumpUntil ([&] { return selector.buttons[1].getToggleState(); }, 10000));
+    EXPECT_FALSE (selector.buttons[0].getToggleState());
+    EXPECT_EQ (selector.getSelectedIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    LfoPanel, SahModeFollows,
+    ::testing::Values (
+        SahModeChange { "tree edit", [] (SahModeSource&) {}, [] (SahModeSource& s) { s.storeMode (1); } },
+        SahModeChange { "state reload",
+                        [] (SahModeSource& s)
+                        {
+                            s.storeMode (1);
+                            s.processor.getStateInformation (s.chunk);
+                            s.storeMode (0);
+                        },
+                        [] (SahModeSource& s) { s.processor.setStateInformation (s.chunk.getData(), (int) s.chunk.getSize()); } },
+        SahModeChange { "preset load",
+                        [] (SahModeSource& s)
+                        {
+                            s.storeMode (1);
+                            s.processor.saveStateToXml (s.preset, "preset");
+                            s.storeMode (0);
+                        },
+                        [] (SahModeSource& s) { s.processor.loadStateFromXml (&s.preset, "preset"); } },
+        SahModeChange { "snapshot recall",
+                        [] (SahModeSource& s)
+                        {
+                            s.storeMode (1);
+                            s.processor.switchUnitSnapshot (1, 0, 1);
+                        },
+                        [] (SahModeSource& s) { s.processor.switchUnitSnapshot (1, 1, 0); } }),
+    CaseNameFromDescription());
+
 TEST_F (BodyOnItsOwn, ValueTextsOfRateOffsetPercentAndSyncedRate)
 {
     using namespace nq::modulator;

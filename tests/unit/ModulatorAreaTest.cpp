@@ -393,6 +393,29 @@ TEST_F (AssignmentInEditor, SlotsOfAnotherUnitAndDisabledSlotsRefuseTheItem)
     open.panel().removeChildComponent (&foreign);
 }
 
+// The value bubble of a modulator knob once sat on a window of its own, which an X server
+// without a compositor shows as an opaque black rectangle over the controls around the bubble.
+TEST_F (AssignmentInEditor, KnobValueBubbleIsDrawnInsideTheEditor)
+{
+    powerModulator (0);
+    auto& body = modulatorPanel (0).body;
+
+    for (auto* slider : { &body.knobs[LfoPanel::rateKnob].valueSlider, &body.syncedRateKnob.valueSlider })
+    {
+        ASSERT_TRUE (slider->isEnabled());
+        {
+            const mousetest::ScopedModifiers held (mousetest::leftButton);
+            slider->mouseDown (mousetest::mouseEvent (*slider, mousetest::leftButton));
+        }
+
+        auto* bubble = slider->getCurrentPopupDisplay();
+        ASSERT_NE (bubble, nullptr) << slider->getName();
+        EXPECT_FALSE (bubble->isOnDesktop()) << slider->getName();
+        EXPECT_EQ (bubble->getParentComponent(), open.editor.get()) << slider->getName();
+        slider->mouseUp (mousetest::mouseEvent (*slider, mousetest::leftButton));
+    }
+}
+
 TEST_F (AssignmentInEditor, RightButtonDragStartsNothing)
 {
     powerModulator (0);

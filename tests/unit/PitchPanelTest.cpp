@@ -2,6 +2,7 @@
 // power, relative mode, note names and what happens when states and presets are loaded under it.
 #include "support/EditorTestSupport.h"
 #include "support/GuiTestSupport.h"
+#include "support/MouseTestSupport.h"
 
 #include "gui/modulation/SeqUnitModPanelMain.h"
 #include "gui/pitch/WidgetBindings.h"
@@ -207,6 +208,93 @@ TEST (PitchPanelPower, OffDisablesEverythingButThePowerSwitch)
     reopened.reopen();
     EXPECT_FALSE (reopened.panel().page1.isEnabled());
     EXPECT_TRUE (reopened.panel().powerButton.isEnabled());
+}
+
+// Where every component inside the panel lies (relative to the panel) and whether it shows.
+struct PlacedComponent
+{
+    const juce::Component* component;
+    juce::Rectangle<int> bounds;
+    bool visible;
+
+    bool operator== (const PlacedComponent& other) const
+    {
+        return component == other.component && bounds == other.bounds && visible == other.visible;
+    }
+
+    friend std::ostream& operator<< (std::ostream& os, const PlacedComponent& p)
+    {
+        return os << p.component->getName() << " " << p.bounds.toString() << (p.visible ? "" : " hidden");
+    }
+};
+
+void addLayoutOf (const juce::Component& component, const juce::Component& panel, std::vector<PlacedComponent>& layout)
+{
+    for (const auto* child : component.getChildren())
+    {
+        layout.push_back ({ child, boundsIn (*child, panel), child->isVisible() });
+        addLayoutOf (*child, panel, layout);
+    }
+}
+
+std::vector<PlacedComponent> layoutOf (const juce::Component& panel)
+{
+    std::vector<PlacedComponent> layout;
+    addLayoutOf (panel, panel, layout);
+    return layout;
+}
+
+void doubleClick (NqMARLOv3_CenterPitchSeqPanel& panel, juce::Point<float> where)
+{
+    panel.mouseDoubleClick (mousetest::mouseEvent (panel, mousetest::leftButton, where, where, 2));
+    pumpMessages (20);
+}
+
+// The layout once trimmed the same area again on every pass while the panel was minimised.
+TEST (PitchPanelMinimise, TenResizesWhileMinimisedLeaveTheRestoredPanelAsIfUntouched)
+{
+    OpenEditor open;
+    auto& panel = open.panel();
+    const auto untouched = layoutOf (panel);
+    const auto editorSize = open.editor->getBounds();
+    const juce::Point<float> headerStrip { 7.0f, 150.0f };
+
+    doubleClick (panel, headerStrip);
+    ASSERT_TRUE (panel.minimiseButton.getToggleState());
+
+    for (const float zoom : { 1.1f, 0.6f, 2.0f, 1.5f, 0.55f, 1.3f, 0.8f, 1.7f, 0.9f, 1.0f })
+    {
+        open.editor->setSize (juce::roundToInt (1000.0f * zoom), juce::roundToInt (398.0f * zoom));
+        pumpMessages (20);
+        const auto context = "zoom " + juce::String (zoom);
+        const auto laidOut = layoutOf (panel);
+
+        // A second pass at the same size moves nothing.
+        panel.resized();
+        EXPECT_EQ (layoutOf (panel), laidOut) << context;
+
+        // Minimised: only the power switch shows (besides the drawn background), whole and
+        // inside the panel.
+        for (const auto& placed : laidOut)
+        {
+            if (placed.component->getParentComponent() == &panel && placed.visible && ! placed.bounds.isEmpty()
+                && placed.component != &panel.powerButton)
+            {
+                bool takesClicks = false, childrenTakeClicks = false;
+                placed.component->getInterceptsMouseClicks (takesClicks, childrenTakeClicks);
+                EXPECT_FALSE (takesClicks || childrenTakeClicks) << context << " " << placed;
+            }
+        }
+
+        EXPECT_TRUE (panel.powerButton.isVisible()) << context;
+        EXPECT_FALSE (panel.powerButton.getBounds().isEmpty()) << context;
+        EXPECT_TRUE (panel.getLocalBounds().contains (panel.powerButton.getBounds())) << context;
+    }
+
+    ASSERT_EQ (open.editor->getBounds(), editorSize);
+    doubleClick (panel, headerStrip);
+    ASSERT_FALSE (panel.minimiseButton.getToggleState());
+    EXPECT_EQ (layoutOf (panel), untouched);
 }
 
 TEST (PitchPanelTab, StoredTabStateTurnsTheHiddenToggleOn)

@@ -64,6 +64,31 @@ TEST_P (RightClick, ChangesNothingWhileALeftClickActs)
     }
 }
 
+// A pointer's right press first gives the button the keyboard focus, and JUCE then draws the
+// button down because a mouse button is held; the press itself comes after that.
+TEST_P (RightClick, ChangesNothingWhenTheFocusTakenByThePressDrewTheButtonDown)
+{
+    for (const bool clickTogglesState : { false, true })
+    {
+        const auto button = GetParam().make();
+        showButton (*button);
+        button->setClickingTogglesState (clickTogglesState);
+        NotificationLog log (*button);
+
+        {
+            const ScopedModifiers held (rightButton);
+            juce::Component& pressed = *button;
+            button->setState (juce::Button::buttonDown);
+            pressed.mouseDown (mouseEvent (pressed, rightButton));
+        }
+        release (*button, rightButton);
+
+        EXPECT_FALSE (button->getToggleState());
+        EXPECT_TRUE (log.states.empty());
+        EXPECT_EQ (button->getState(), juce::Button::buttonNormal);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P (
     SharedWidgets, RightClick,
     ::testing::Values (RightClickCase { "MappableButton", [] { return std::make_unique<MappableButton> ("Mute"); } },

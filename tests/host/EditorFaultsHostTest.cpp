@@ -1,0 +1,198 @@
+// Faults a user met in the built plug-ins, under Xvfb with real clicks, drags and keys: right
+// clicks that pressed buttons made to ignore them, the knob value bubble's surroundings, the S&H
+// mode buttons after a reloaded state, and the pitch panel minimised through resizes.
+#include "support/EditorHostChecks.h"
+#include "support/SnapshotDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Editor coordinates at 100 %.
+const char* const mute = "16 15";
+const char* const thru = "44 15";
+const char* const unitPower = "12 52";
+const char* const relativeMode = "46 53";
+const char* const backwardDirection = "50 70";
+const char* const clockSync = "32 97";
+const char* const step1OctavePlus1 = "205 112";
+const char* const snapshotB = "163 95";
+const char* const modulator1Power = "195 242";
+const char* const lfoEngine = "191 261";
+const char* const sahEngine = "191 270";
+const char* const plfoEngine = "191 280";
+const char* const rectUpWaveform = "519 243";
+const char* const bipolarSwitch = "427 259";
+const char* const rateKnob = "353 285";
+const char* const sahMode2 = "489 243";
+const char* const panelHeaderStrip = "12 150";
+const juce::Rectangle<int> sahMode1Area { 386, 240, 66, 7 }, sahMode2Area { 456, 240, 66, 7 };
+const juce::Rectangle<int> pitchPanel { 4, 40, 992, 278 };
+
+juce::XmlElement* liveUnit (juce::XmlElement& document) { return childAt (&document, { "param", "seqmain", "ptchsq1" }); }
+juce::XmlElement* modulator1 (juce::XmlElement& document)
+{
+    return childAt (&document, { "param", "modmain", "ptchsq1mod", "mod1" });
+}
+
+class EditorFaults : public ::testing::TestWithParam<PluginFormat>
+{
+protected:
+    EditorHostRun host { GetParam() };
+};
+
+// Every one of these is pressed by its first right click only: the keyboard focus the press takes
+// drew the button down before the press itself was ignored. A left click still presses.
+TEST_P (EditorFaults, RightClicksLeaveMappableButtonsAloneAndTheSnapshotMenuStillShows)
+{
+    const auto report = host.run (
+        juce::String ("wait 300 click ") + modulator1Power + " wait 300 save-chunk before.chunk settle shot before.png"
+        + " right-click " + mute + " right-click " + thru + " right-click " + unitPower + " right-click " + relativeMode
+        + " right-click " + backwardDirection + " right-click " + clockSync + " right-click " + step1OctavePlus1
+        + " right-click " + sahEngine + " right-click " + rectUpWaveform + " right-click " + bipolarSwitch
+        + " wait 300 params save-chunk after.chunk right-click " + snapshotB + " wait 300 settle shot menu.png key Escape"
+        + " wait 200 click " + mute + " wait 200 params");
+    ASSERT_TRUE (ran (report));
+
+    const auto params = report.all ("param");
+    const auto valueAt = [&params] (const char* name, bool last)
+    {
+        std::optional<double> found;
+
+        for (const auto& line : params)
+            if (line["name"] == name && (last || ! found.has_value()))
+                found = line.getDouble ("value");
+
+        return found;
+    };
+
+    EXPECT_EQ (valueAt ("Midi Mute", false), std::optional<double> (0.0));
+    EXPECT_EQ (valueAt ("Midi Thru", false), std::optional<double> (0.0));
+    EXPECT_EQ (valueAt ("Midi Mute", true), std::optional<double> (1.0)) << "a left click presses MUTE";
+
+    const auto before = readChunkDocument (host.file ("before.chunk"));
+    const auto after = readChunkDocument (host.file ("after.chunk"));
+    ASSERT_TRUE (before != nullptr && after != nullptr);
+    auto *unitBefore = liveUnit (*before), *unitAfter = liveUnit (*after);
+    auto *modulatorBefore = modulator1 (*before), *modulatorAfter = modulator1 (*after);
+    ASSERT_TRUE (unitBefore != nullptr && unitAfter != nullptr && modulatorBefore != nullptr && modulatorAfter != nullptr);
+
+    for (const auto* key : { "p1m11_relmode", "p1m11_dir", "p1m11_csync", "p1m11_oct1" })
+        EXPECT_EQ (unitAfter->getStringAttribute (key), unitBefore->getStringAttribute (key)) << key;
+
+    for (const auto* key : { "p6m111_engn", "p6m111_bwf", "p6m111_bbi", "p6m111_pwr" })
+        EXPECT_EQ (modulatorAfter->getStringAttribute (key), modulatorBefore->getStringAttribute (key)) << key;
+
+    EXPECT_EQ (valueAt ("PitchSQ1 Power", false), std::optional<double> (1.0));
+
+    // The snapshot button's MIDI-learn menu opens below and right of the click, its items in
+    // bright text.
+    const auto beforeShot = shot (report, "before.png"), menuShot = shot (report, "menu.png");
+    ASSERT_TRUE (beforeShot.isValid() && menuShot.isValid());
+    const juce::Rectangle<int> menuItems { 180, 110, 70, 40 };
+    EXPECT_GT (brightPixels (menuShot, menuItems), brightPixels (beforeShot, menuItems) + 50);
+}
+
+// Hovering the "Rate" knob shows its bubble above it; nothing else of the editor changes.
+TEST_P (EditorFaults, KnobValueBubbleLeavesWhatLiesAroundItVisible)
+{
+    const auto report = host.run (juce::String ("wait 300 click ") + modulator1Power + " wait 300 move 300 150 wait 300"
+                                  + " settle shot before.png move " + rateKnob + " wait 600 shot bubble.png");
+    ASSERT_TRUE (ran (report));
+
+    const auto before = shot (report, "before.png"), bubble = shot (report, "bubble.png");
+    ASSERT_TRUE (before.isValid() && bubble.isValid());
+
+    // The changed pixels: the bubble and the knob's hover marks, all close above and around the
+    // knob (a bubble about 50 x 20 pixels), none over the wave display or the waveform buttons.
+    const juce::Rectangle<int> aroundKnob { 315, 240, 80, 70 };
+    const juce::Rectangle<int> waveDisplay { 213, 239, 114, 62 }, waveformButtons { 395, 238, 165, 10 };
+    EXPECT_GT (differingPixels (before, bubble, aroundKnob.withHeight (30)), 100) << "no bubble above the knob";
+    EXPECT_EQ (differingPixels (before, bubble, waveDisplay), 0);
+    EXPECT_EQ (differingPixels (before, bubble, waveformButtons), 0);
+    EXPECT_EQ (differingPixels (before, bubble, before.getBounds()), differingPixels (before, bubble, aroundKnob));
+}
+
+// Powered modulator 1 in S&H with "Mode1"; "Mode2" clicked and the engine switched before the
+// same state is loaded again.
+TEST_P (EditorFaults, SahModeButtonsFollowAReloadedState)
+{
+    ASSERT_TRUE (writeEditedDefaultChunk (host, "sah.chunk", [] (juce::XmlElement& document)
+    {
+        auto* modulator = modulator1 (document);
+        ASSERT_NE (modulator, nullptr);
+        modulator->setAttribute ("p6m111_pwr", 1);
+        modulator->setAttribute ("p6m111_engn", 1);
+        modulator->setAttribute ("p6m111_bsahm", 0);
+    }));
+
+    const auto report = host.run (juce::String ("load-chunk sah.chunk wait 500 click ") + sahMode2 + " wait 300 settle "
+                                  + "shot mode2.png click " + plfoEngine + " wait 300 load-chunk sah.chunk wait 600 "
+                                  + "settle shot reloaded.png save-chunk reloaded.chunk");
+    ASSERT_TRUE (ran (report));
+
+    const auto reloaded = readChunkDocument (host.file ("reloaded.chunk"));
+    auto* modulator = reloaded != nullptr ? modulator1 (*reloaded) : nullptr;
+    ASSERT_NE (modulator, nullptr);
+    ASSERT_EQ (modulator->getIntAttribute ("p6m111_bsahm", -1), 0);
+    ASSERT_EQ (modulator->getIntAttribute ("p6m111_engn", -1), 1);
+
+    const auto lit = [] (const juce::Image& image, juce::Rectangle<int> area) { return brightPixels (image, area, 0.4f); };
+    const auto clicked = shot (report, "mode2.png"), shown = shot (report, "reloaded.png");
+    ASSERT_TRUE (clicked.isValid() && shown.isValid());
+    ASSERT_GT (lit (clicked, sahMode2Area), lit (clicked, sahMode1Area)) << "the click lit Mode2";
+    EXPECT_GT (lit (shown, sahMode1Area), lit (shown, sahMode2Area)) << "Mode1 lit after the reload";
+}
+
+// A zoom step through the main menu at the editor's current scale: the menu button at (344, 12)
+// at 100 %, its "Resize" item at (380, 81); in that sub-menu the first Down picks "50%".
+juce::String zoomSteps (float currentScale, int percent)
+{
+    const auto at = [currentScale] (int x, int y)
+    {
+        return juce::String (juce::roundToInt ((float) x * currentScale)) + " "
+             + juce::String (juce::roundToInt ((float) y * currentScale));
+    };
+
+    juce::String steps (" click " + at (344, 12) + " wait 300 move " + at (380, 81) + " wait 300 key Right wait 200");
+
+    for (int p = 40; p < percent; p += 10)
+        steps << " key Down";
+
+    return steps + " key Return wait 300";
+}
+
+TEST_P (EditorFaults, MinimisedPitchPanelZoomedAndRestoredLooksUntouched)
+{
+    juce::String script ("wait 300 settle shot untouched.png double-click ");
+    script << panelHeaderStrip << " wait 300 settle shot minimised.png";
+    float scale = 1.0f;
+
+    for (const int percent : { 150, 70, 120, 100 })
+    {
+        script << zoomSteps (scale, percent) << " size";
+        scale = (float) percent / 100.0f;
+    }
+
+    script << " settle shot minimised-again.png double-click " << panelHeaderStrip << " wait 300 move 700 390 wait 300"
+           << " settle shot restored.png";
+
+    const auto report = host.run (script);
+    ASSERT_TRUE (ran (report));
+
+    const auto sizes = report.sizes ("size");
+    ASSERT_EQ (sizes.size(), 4u);
+    EXPECT_EQ (sizes[0], (EditorSize { 1500, 597 }));
+    EXPECT_EQ (sizes[1], (EditorSize { 700, 279 }));
+    EXPECT_EQ (sizes[3], (EditorSize { 1000, 398 }));
+
+    const auto untouched = shot (report, "untouched.png"), minimised = shot (report, "minimised.png"),
+               again = shot (report, "minimised-again.png"), restored = shot (report, "restored.png");
+    ASSERT_TRUE (untouched.isValid() && minimised.isValid() && again.isValid() && restored.isValid());
+    EXPECT_GT (differingPixels (untouched, minimised, pitchPanel), 1000) << "the double click minimised the panel";
+    EXPECT_EQ (differingPixels (minimised, again, pitchPanel), 0) << "zooming changed the minimised panel";
+    EXPECT_EQ (differingPixels (untouched, restored, pitchPanel), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, EditorFaults, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2), formatName);
+} // namespace
