@@ -81,9 +81,16 @@ float PluginSettingState::limitScaleFactor (double factor)
     return juce::jlimit (minWindowScaleFactor, maxWindowScaleFactor, (float) factor);
 }
 
+// JUCE's properties file form, with no more values than a settings file has any use for:
+// reading a value costs a search through those before it, so many values cost their square.
 bool PluginSettingState::isAcceptableSettingsFile (const juce::File& file)
 {
-    return ! file.exists() || state::parseXmlFile (file, maxSettingsFileBytes) != nullptr;
+    if (! file.exists())
+        return true;
+
+    const auto document = state::parseXmlFile (file, maxSettingsFileBytes);
+    return document != nullptr && document->getTagName() == "PROPERTIES"
+           && document->getNumChildElements() <= maxSettingsValues;
 }
 
 juce::PropertiesFile* PluginSettingState::openSettingsFile()
@@ -97,7 +104,8 @@ juce::PropertiesFile* PluginSettingState::openSettingsFile()
     return appProperties.getUserSettings();
 }
 
-// Written complete beside the refused file, then put in its place in one step.
+// The refused file is kept beside the new one as the file name + ".bad" (replacing an earlier
+// one), so what it held can still be recovered by hand. Without that copy nothing is replaced.
 bool PluginSettingState::replaceRefusedSettingsFile()
 {
     const auto target = getSettingsFile();
@@ -105,10 +113,19 @@ bool PluginSettingState::replaceRefusedSettingsFile()
     if (! target.getParentDirectory().createDirectory())
         return false;
 
+    if (target.exists() && ! target.moveFileTo (refusedSettingsCopy()))
+        return false;
+
     juce::TemporaryFile temporary (target);
 
     return temporary.getFile().replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES/>\n")
         && temporary.overwriteTargetFileWithTemporary();
+}
+
+juce::File PluginSettingState::refusedSettingsCopy()
+{
+    const auto file = getSettingsFile();
+    return file.getSiblingFile (file.getFileName() + ".bad");
 }
 
 //==============================================================================
@@ -171,14 +188,7 @@ void PluginSettingState::saveSettings()
     file->setValue ("skinmode", skinMode);
 
     for (const auto& folder : kindFolders)
-    {
         file->setValue (folder.key, this->*folder.member);
-
-        // The legacy key was taken over on load; left in the file it would override the
-        // folder saved under the current key at every later load.
-        if (folder.legacyKey != nullptr)
-            file->removeValue (folder.legacyKey);
-    }
 
     std::array<juce::String, numControllers> mapCopy;
 
@@ -190,7 +200,29 @@ void PluginSettingState::saveSettings()
     for (int controller = 0; controller < numControllers; ++controller)
         file->setValue (midiMapKey (controller), mapCopy[(size_t) controller]);
 
+    removeUnwrittenKeys (*file);
     file->saveIfNeeded();
+}
+
+// The file holds only what the last save wrote. A legacy folder key was taken over on load; left
+// in the file it would override the folder saved under the current key at every later load. Any
+// other key nothing writes would only be carried from save to save.
+void PluginSettingState::removeUnwrittenKeys (juce::PropertiesFile& file)
+{
+    juce::StringArray written { "presetLocation", "openglonoff", "window_width", "window_height",
+                                "window_scalefactor", "resize_rightcorner", "skinmode" };
+
+    for (const auto& folder : kindFolders)
+        written.add (folder.key);
+
+    for (int controller = 0; controller < numControllers; ++controller)
+        written.add (midiMapKey (controller));
+
+    const auto present = file.getAllProperties().getAllKeys();
+
+    for (const auto& key : present)
+        if (! written.contains (key))
+            file.removeValue (key);
 }
 
 //==============================================================================

@@ -17,8 +17,10 @@ public:
     static constexpr int numControllers = 128;
     static constexpr float minWindowScaleFactor = 0.4f;
     static constexpr float maxWindowScaleFactor = 8.0f;
-    // A settings file holds a few kilobytes; a larger one is refused unread.
+    // A settings file holds a few kilobytes and 143 values; a larger one, or one with more
+    // values than this, is refused.
     static constexpr size_t maxSettingsFileBytes = 1024 * 1024;
+    static constexpr int maxSettingsValues = 1024;
 
     // `midiMapLock` guards `midiMap` and `midiLearnTarget`; the owner shares it with the audio thread.
     explicit PluginSettingState (juce::CriticalSection& midiMapLock);
@@ -28,6 +30,8 @@ public:
     // user's application data folder (on Linux ~/.config/Norquill, not JUCE's default ~/Norquill).
     static juce::PropertiesFile::Options settingsFileOptions();
     static juce::File getSettingsFile() { return settingsFileOptions().getDefaultFile(); }
+    // Where a refused settings file is kept when a save replaces it.
+    static juce::File refusedSettingsCopy();
 
     void loadSettings();
     void saveSettings();
@@ -98,6 +102,7 @@ private:
     juce::PropertiesFile* openSettingsFile();
     static bool isAcceptableSettingsFile (const juce::File& file);
     static bool replaceRefusedSettingsFile();
+    static void removeUnwrittenKeys (juce::PropertiesFile& file);
     static float limitScaleFactor (double factor);
     static juce::String midiMapKey (int controller);
 

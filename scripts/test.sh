@@ -3,7 +3,8 @@
 #   scripts/test.sh              Release build in build/
 #   scripts/test.sh --sanitize   ASan + UBSan build in build-asan/
 #   scripts/test.sh --tsan       ThreadSanitizer build (clang-22) in build-tsan/: the tests where host
-#                                threads save and load state while the editor edits the trees
+#                                threads save and load state while the editor edits the trees, and
+#                                the unit preset loads that edit them under the tree lock
 #   scripts/test.sh --realtime   clang-22 real-time sanitizer build in build-rtsan/: any allocation,
 #                                lock, system call or I/O in the block processing fails the run
 set -euo pipefail
@@ -17,7 +18,7 @@ case "${1:-}" in
             -DCMAKE_CXX_COMPILER=clang++-22 -DNQ_SANITIZE_THREAD=ON -DNQ_BUILD_BENCHMARKS=OFF
         cmake --build build-tsan -j "${JOBS:-$(nproc)}" --target nq_unit_tests
         export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
-        exec build-tsan/tests/nq_unit_tests --gtest_filter='EditorTrees.*:WidgetBindings.*'
+        exec build-tsan/tests/nq_unit_tests --gtest_filter='EditorTrees.*:WidgetBindings.*:UnbuiltUnitPresets.*'
         ;;
     --sanitize)
         scripts/install-deps.sh

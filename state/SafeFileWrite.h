@@ -37,4 +37,9 @@ SaveOutcome writeFileSafely (const juce::File& target,
 // A fresh temporary file name for `target`: in the same folder, hidden (a leading dot) and ending
 // in ".tmp", so that a leftover of a crash matches no preset extension and is never listed.
 juce::File temporaryFileFor (const juce::File& target);
+
+// Deletes what saves killed half-way left in `folder`: regular files (not links) named exactly as
+// `temporaryFileFor` names them and unchanged for over a minute (a save still running elsewhere is
+// younger). Every save runs it in its target's folder first.
+void removeStaleTemporaryFiles (const juce::File& folder);
 } // namespace presetfiles

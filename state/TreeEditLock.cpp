@@ -47,6 +47,9 @@ void unregisterTreeLock (const juce::ValueTree& root)
                    r.roots.end());
 }
 
+// The registry's lock first, then the owners' locks: called while holding a tree lock it would
+// take the two in the reverse order (two threads could each hold what the other waits for), so
+// code that holds a tree lock edits directly under it.
 juce::CriticalSection& treeLockFor (const juce::ValueTree& tree)
 {
     auto& r = registry();

@@ -19,10 +19,14 @@ bool holdsAnyNameOf (const juce::ValueTree& presetNode, const juce::String& pref
     return false;
 }
 
-// A preset made for this kind of unit shares names with the live unit. One that shares none
-// (another kind's preset, or no unit data at all) would only wipe the stored snapshots.
+// A unit preset is a "Preset" document made for this kind of unit: it shares names with the
+// live unit. One that shares none (another kind's preset, or no unit data at all) would only
+// wipe the stored snapshots; another root is no unit preset, whatever it holds.
 bool fitsUnit (const juce::ValueTree& preset, const juce::String& prefix, const juce::ValueTree& liveUnit)
 {
+    if (preset.getType().toString() != "Preset")
+        return false;
+
     if (holdsAnyNameOf (preset.getChildWithName ("mainparams"), prefix, liveUnit))
         return true;
 

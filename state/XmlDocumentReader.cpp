@@ -1,11 +1,30 @@
 #include "state/XmlDocumentReader.h"
 
+#include "state/BoundedRead.h"
 #include "state/StateDocumentParser.h"
 
 #include <cstring>
 
 namespace state
 {
+namespace
+{
+std::unique_ptr<juce::XmlElement> parseDocumentBytes (const juce::MemoryBlock& bytes)
+{
+    const auto* text = static_cast<const char*> (bytes.getData());
+    size_t size = bytes.getSize();
+
+    // A byte-order mark, as some editors write it, is no part of the document.
+    if (size >= 3 && std::memcmp (text, "\xef\xbb\xbf", 3) == 0)
+    {
+        text += 3;
+        size -= 3;
+    }
+
+    return size > 0 ? parseStateText (text, size) : nullptr;
+}
+} // namespace
+
 std::unique_ptr<juce::XmlElement> parseXmlStream (juce::InputStream& input, size_t maxBytes)
 {
     const auto declared = input.getTotalLength();
@@ -20,29 +39,17 @@ std::unique_ptr<juce::XmlElement> parseXmlStream (juce::InputStream& input, size
     if (read > maxBytes)
         return {};
 
-    const auto* text = static_cast<const char*> (bytes.getData());
-    size_t size = read;
-
-    // A byte-order mark, as some editors write it, is no part of the document.
-    if (size >= 3 && std::memcmp (text, "\xef\xbb\xbf", 3) == 0)
-    {
-        text += 3;
-        size -= 3;
-    }
-
-    return size > 0 ? parseStateText (text, size) : nullptr;
+    return parseDocumentBytes (bytes);
 }
 
 std::unique_ptr<juce::XmlElement> parseXmlFile (const juce::File& file, size_t maxBytes)
 {
-    if (! file.existsAsFile() || (juce::uint64) file.getSize() > (juce::uint64) maxBytes)
+    // The shared file check: only a regular file is opened (a pipe would block the open).
+    juce::MemoryBlock bytes;
+
+    if (presetfiles::readFileBounded (file, (juce::int64) maxBytes, bytes) != presetfiles::ReadOutcome::read)
         return {};
 
-    juce::FileInputStream input (file);
-
-    if (! input.openedOk())
-        return {};
-
-    return parseXmlStream (input, maxBytes);
+    return parseDocumentBytes (bytes);
 }
 } // namespace state

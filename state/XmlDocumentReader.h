@@ -5,9 +5,10 @@
 #include <memory>
 
 // The one way in for XML that comes from outside as a file or a stream (the settings file, preset
-// files of every kind): the bytes are read up to a size limit and go through the same guard as
-// saved state (valid UTF-8, no DTD, limited nesting, well-formed; see StateDocumentParser.h)
-// before JUCE's recursive parser sees them. Anything refused gives no element.
+// files of every kind): only a regular file is read, its bytes up to a size limit, and they go
+// through the same guard as saved state (valid UTF-8, no DTD or processing instruction, limited
+// nesting and attributes, well-formed; see XmlShapeCheck.h) before JUCE's parser sees them.
+// Anything refused gives no element.
 namespace state
 {
 // Far beyond any document the system writes (a full state document is about 150 kB).

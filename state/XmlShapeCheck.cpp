@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace state
@@ -11,14 +12,13 @@ namespace
 class XmlShapeScanner
 {
 public:
-    XmlShapeScanner (const char* text, size_t numBytes, int depthLimit)
-        : input (text, numBytes), maxDepth (depthLimit) {}
+    XmlShapeScanner (const char* text, size_t numBytes) : input (text, numBytes) {}
 
     bool run()
     {
         skipWhiteSpace();
 
-        if (startsWith ("<?xml") && ! skipPast ("?>"))
+        if (atDeclaration() && ! skipPast ("?>"))
             return false;
 
         if (! skipMisc())
@@ -67,11 +67,6 @@ private:
                 if (! skipPast ("]]>", 9))
                     return false;
             }
-            else if (startsWith ("<?"))
-            {
-                if (! skipPast ("?>", 2))
-                    return false;
-            }
             else if (! readStartTag (open))
             {
                 return false;
@@ -84,16 +79,16 @@ private:
     // '<' name attributes ('/>' | '>'); an open element is pushed onto `open`.
     bool readStartTag (std::vector<std::string_view>& open)
     {
-        if (atEnd() || input[pos] != '<' || (int) open.size() >= maxDepth)
+        if (atEnd() || input[pos] != '<' || (int) open.size() >= maxXmlDepth)
             return false;
 
         ++pos;
         const auto name = readName();
 
-        if (name.empty())
+        if (name.empty() || ! countName (name))
             return false;
 
-        for (;;)
+        for (int attributes = 0;; ++attributes)
         {
             const bool separated = skipWhiteSpace();
 
@@ -110,14 +105,17 @@ private:
                 return true;
             }
 
-            if (! separated || ! readAttribute())
+            if (! separated || attributes >= maxXmlAttributesPerElement
+                || ++attributesInText > maxXmlAttributes || ! readAttribute())
                 return false;
         }
     }
 
     bool readAttribute()
     {
-        if (readName().empty())
+        const auto name = readName();
+
+        if (name.empty() || ! countName (name))
             return false;
 
         skipWhiteSpace();
@@ -227,6 +225,13 @@ private:
         return -1;
     }
 
+    // False once the text holds more distinct element and attribute names than allowed.
+    bool countName (std::string_view name)
+    {
+        names.insert (name);
+        return (int) names.size() <= maxXmlNames;
+    }
+
     // The identifier characters of JUCE's parser: ASCII letters, digits, '_', '-', ':', '.'.
     std::string_view readName()
     {
@@ -244,28 +249,29 @@ private:
             || c == '_' || c == '-' || c == ':' || c == '.';
     }
 
-    // Comments and processing instructions between the header and the root.
+    // Comments between the header and the root.
     bool skipMisc()
     {
         for (;;)
         {
             skipWhiteSpace();
 
-            if (startsWith ("<!--"))
-            {
-                if (! skipPast ("-->", 4))
-                    return false;
-            }
-            else if (startsWith ("<?"))
-            {
-                if (! skipPast ("?>", 2))
-                    return false;
-            }
-            else
-            {
+            if (! startsWith ("<!--"))
                 return true;
-            }
+
+            if (! skipPast ("-->", 4))
+                return false;
         }
+    }
+
+    // "<?xml" then white space: the one processing instruction allowed, at the very start.
+    bool atDeclaration() const
+    {
+        if (! startsWith ("<?xml"))
+            return false;
+
+        const auto next = input.substr (pos + 5, 1);
+        return next == " " || next == "\t" || next == "\r" || next == "\n";
     }
 
     bool skipWhiteSpace()
@@ -295,12 +301,13 @@ private:
 
     std::string_view input;
     size_t pos = 0;
-    const int maxDepth;
+    std::unordered_set<std::string_view> names;
+    int attributesInText = 0;
 };
 } // namespace
 
-bool hasAcceptableXmlShape (const char* text, size_t numBytes, int maxDepth)
+bool hasAcceptableXmlShape (const char* text, size_t numBytes)
 {
-    return text != nullptr && XmlShapeScanner (text, numBytes, maxDepth).run();
+    return text != nullptr && XmlShapeScanner (text, numBytes).run();
 }
 } // namespace state

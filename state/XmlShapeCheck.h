@@ -3,17 +3,29 @@
 #include <cstddef>
 
 // A non-recursive check of state text before JUCE parses it. JUCE's XML parser and
-// ValueTree::fromXml recurse once per nesting level, JUCE expands DTD entities recursively, and
-// for text cut inside the root's start tag JUCE returns a partial root without an error. So the
-// text must be one well-formed element tree in the form JUCE writes: an optional XML header,
-// comments and processing instructions, then the root element, which must end the text (only
-// white space may follow); no DTD; nesting at most `maxDepth` elements; matching end tags;
-// quoted attribute values; entity references that are the five named ones or a numeric
-// reference to a Unicode scalar value other than 0.
+// ValueTree::fromXml recurse once per nesting level, JUCE expands DTD entities recursively, for
+// text cut inside the root's start tag JUCE returns a partial root without an error, a processing
+// instruction inside an element sends JUCE 7's parser into an endless loop, the cost of loading
+// and saving attributes grows with their number times the number on one element, and every new
+// name is sorted into JUCE's global pool of identifiers, at a cost that grows with the square of
+// the number of distinct names. So the text must be
+// one well-formed element tree in the form JUCE writes: an optional XML declaration, comments,
+// then the root element, which must end the text (only white space may follow); no DTD and no
+// other processing instruction; nesting at most `maxXmlDepth` elements; matching end tags; quoted
+// attribute values; at most `maxXmlAttributesPerElement` attributes on one element,
+// `maxXmlAttributes` in the whole text and `maxXmlNames` distinct element and attribute names;
+// entity references that are the five named ones or a numeric reference to a Unicode scalar
+// value other than 0.
 namespace state
 {
 constexpr int maxXmlDepth = 64;
 
+// Far above what the system writes: a state document has at most 970 attributes on one element,
+// about 4000 in all and 1700 distinct names.
+constexpr int maxXmlAttributesPerElement = 4096;
+constexpr int maxXmlAttributes = 65536;
+constexpr int maxXmlNames = 16384;
+
 // `text` is UTF-8 of `numBytes` bytes (no terminating zero needed).
-bool hasAcceptableXmlShape (const char* text, size_t numBytes, int maxDepth = maxXmlDepth);
+bool hasAcceptableXmlShape (const char* text, size_t numBytes);
 } // namespace state

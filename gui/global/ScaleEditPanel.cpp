@@ -252,6 +252,11 @@ void ScaleEditPanel::loadPresetFromTree (juce::ValueTree preset, juce::String na
     startTimer (0, loadRefreshDelayMs);
 }
 
+bool ScaleEditPanel::isOwnPresetDocument (const juce::ValueTree& preset) const
+{
+    return scalepreset::isPresetDocument (preset);
+}
+
 juce::XmlElement ScaleEditPanel::createPresetXml (juce::String name)
 {
     auto document = scalepreset::makeDocument (name, rootBox.getSelectedItemIndex(), rootShiftButton.getToggleState(), paramTree);

@@ -41,6 +41,7 @@ public:
 
     void initialisePreset() override;
     void loadPresetFromTree (juce::ValueTree preset, juce::String name) override;
+    bool isOwnPresetDocument (const juce::ValueTree& preset) const override;
     juce::XmlElement createPresetXml (juce::String name) override;
 
     void showPresetList();

@@ -41,6 +41,22 @@ int presetKeyValue (const juce::ValueTree& preset, int key)
     return integerOr1 (preset, fileKey (key));
 }
 
+bool isPresetDocument (const juce::ValueTree& preset)
+{
+    if (preset.getType().toString() != "Preset")
+        return false;
+
+    for (const auto* name : { "presetname", "root", "rootshift" })
+        if (preset.hasProperty (name))
+            return true;
+
+    for (int key = 0; key < numKeys; ++key)
+        if (preset.hasProperty (fileKey (key)))
+            return true;
+
+    return false;
+}
+
 juce::XmlElement makeDocument (const juce::String& name, int rootIndex, bool rootShift, const juce::ValueTree& paramTree)
 {
     juce::XmlElement document ("Preset");

@@ -24,6 +24,10 @@ int presetKeyValue (const juce::ValueTree& preset, int key);
 // The ".scaletype1" document: "Preset" with "presetname", "root", "rootshift" and the twelve keys.
 juce::XmlElement makeDocument (const juce::String& name, int rootIndex, bool rootShift, const juce::ValueTree& paramTree);
 
+// A loaded document is a scale preset when its root is "Preset" with at least one attribute of
+// the format; anything else (a unit preset, any XML at all) would switch every key on.
+bool isPresetDocument (const juce::ValueTree& preset);
+
 extern const juce::Identifier presetNameKey;   // "scale_type1_presetname" in the "param" tree
 extern const juce::String defaultPresetName;   // "Preset"
 } // namespace scalepreset

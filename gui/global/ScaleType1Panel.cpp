@@ -328,6 +328,11 @@ void ScaleType1Panel::loadPresetFromTree (juce::ValueTree preset, juce::String n
     startTimer (redrawAndNoteNamesTimer, loadRedrawDelayMs);
 }
 
+bool ScaleType1Panel::isOwnPresetDocument (const juce::ValueTree& preset) const
+{
+    return scalepreset::isPresetDocument (preset);
+}
+
 juce::XmlElement ScaleType1Panel::createPresetXml (juce::String name)
 {
     presetNameButton.setButtonText (name);

@@ -58,6 +58,7 @@ public:
 
     void initialisePreset() override;
     void loadPresetFromTree (juce::ValueTree preset, juce::String name) override;
+    bool isOwnPresetDocument (const juce::ValueTree& preset) const override;
     void storePresetFolder() override;
     juce::XmlElement createPresetXml (juce::String name) override;
 

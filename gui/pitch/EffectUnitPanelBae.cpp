@@ -214,7 +214,8 @@ void EffectUnitPanelBae::loadPresetAt (int position)
     currentPresetFile = file.getFullPathName();
 
     if (const auto xml = presetfiles::readXmlPresetFile (file))
-        loadPresetFromTree (juce::ValueTree::fromXml (*xml), file.getFileNameWithoutExtension());
+        if (const auto preset = juce::ValueTree::fromXml (*xml); isOwnPresetDocument (preset))
+            loadPresetFromTree (preset, file.getFileNameWithoutExtension());
 }
 
 void EffectUnitPanelBae::loadAdjacentPreset (bool next, const juce::String& storedName)

@@ -26,6 +26,9 @@ public:
     // The preset menus' results; `anchor` is where the overwrite question points.
     virtual void handlePresetMenuResult (int id, juce::Component* anchor);
     virtual void loadPresetFromTree (juce::ValueTree, juce::String) {}
+    // Whether a parsed file is a preset of this panel's kind; one that is not loads nothing, as a
+    // file that does not parse. Here: any document.
+    virtual bool isOwnPresetDocument (const juce::ValueTree&) const { return true; }
     virtual void storePresetFolder() {}
     // The document a save writes. Here: an empty element named after the preset.
     virtual juce::XmlElement createPresetXml (juce::String presetName);

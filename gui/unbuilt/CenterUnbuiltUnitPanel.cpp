@@ -108,14 +108,17 @@ void CenterUnbuiltUnitPanel::applyPresetDocument (const juce::ValueTree& preset)
     if (! guiState.isValid() || preset.getType() != guiState.getType())
         return;
 
+    // Set directly under the lock already held: looking the lock up again would take the
+    // registry's lock inside the tree lock, the reverse of the lookup's own order.
     const juce::ScopedLock sl (state::treeLockFor (guiState));
+    auto tree = guiState;
 
     for (int i = 0; i < preset.getNumProperties(); ++i)
     {
         const auto key = preset.getPropertyName (i);
 
-        if (guiState.hasProperty (key))
-            state::setTreeProperty (guiState, key, preset[key]);
+        if (tree.hasProperty (key))
+            tree.setProperty (key, preset[key], nullptr);
     }
 }
 

@@ -48,6 +48,18 @@ juce::XmlElement makeDocument (const juce::String& name, const chords::Boxes& bo
     return document;
 }
 
+bool isPresetDocument (const juce::ValueTree& preset)
+{
+    if (preset.hasProperty ("presetname"))
+        return true;
+
+    for (size_t box = 0; box < (size_t) chords::numBoxes; ++box)
+        if (preset.hasProperty (noteKey (box)))
+            return true;
+
+    return false;
+}
+
 chords::Boxes readBoxes (const juce::ValueTree& preset)
 {
     chords::Boxes boxes;

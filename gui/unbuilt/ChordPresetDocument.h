@@ -15,4 +15,8 @@ juce::XmlElement makeDocument (const juce::String& name, const chords::Boxes& bo
 // The boxes a loaded preset selects: a missing or non-numeric value gives 0 ("-"), a number
 // outside 0..128 gives -1 (nothing selected). The element's name and "presetname" are not read.
 chords::Boxes readBoxes (const juce::ValueTree& preset);
+
+// A loaded document is a chord preset when its root (named after any preset) has "presetname" or
+// a "chordnote" attribute; anything else would clear the chord.
+bool isPresetDocument (const juce::ValueTree& preset);
 } // namespace chordpreset

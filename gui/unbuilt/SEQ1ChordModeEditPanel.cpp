@@ -351,6 +351,11 @@ void SEQ1ChordModeEditPanel::loadPresetFromTree (juce::ValueTree preset, juce::S
     presetButton.setState (juce::Button::buttonNormal);
 }
 
+bool SEQ1ChordModeEditPanel::isOwnPresetDocument (const juce::ValueTree& preset) const
+{
+    return chordpreset::isPresetDocument (preset);
+}
+
 juce::XmlElement SEQ1ChordModeEditPanel::createPresetXml (juce::String name)
 {
     presetButton.setButtonText (name);

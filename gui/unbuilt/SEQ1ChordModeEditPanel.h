@@ -34,6 +34,7 @@ public:
 
     void initialisePreset() override;
     void loadPresetFromTree (juce::ValueTree preset, juce::String name) override;
+    bool isOwnPresetDocument (const juce::ValueTree& preset) const override;
     juce::XmlElement createPresetXml (juce::String name) override;
 
     // The note boxes' item indices, and writing them (each box that changes notifies).

@@ -136,9 +136,12 @@ TEST_F (ChordPresets, ValuesReadAsTheirIndexAsZeroOrAsNothingSelected)
     }
 }
 
+// Fault: any XML was taken as a chord preset: <Nothing/> cleared the chord. A document without
+// any attribute of the format now loads nothing, as a broken file.
 TEST_F (ChordPresets, FilesThatAreNoDocumentChangeNothingButTheCurrentFile)
 {
-    const std::string texts[] = { "", "not xml at all", "<Triad chordnote1=\"61\"", std::string ("\xff\xfe<\x00>", 5) };
+    const std::string texts[] = { "", "not xml at all", "<Triad chordnote1=\"61\"", std::string ("\xff\xfe<\x00>", 5),
+                                  "<Nothing/>", "<Triad other=\"1\"/>" };
 
     for (size_t i = 0; i < std::size (texts); ++i)
     {

@@ -1,9 +1,15 @@
 #include "core/PluginSettingState.h"
+#include "support/BoundedRun.h"
 #include "support/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+
+#if ! JUCE_WINDOWS
+ #include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -16,8 +22,14 @@ juce::String documents (const char* relativePath)
 
 struct Settings : ::testing::Test
 {
-    Settings() { settingsfile::remove(); }
-    ~Settings() override { settingsfile::remove(); }
+    Settings() { removeFiles(); }
+    ~Settings() override { removeFiles(); }
+
+    static void removeFiles()
+    {
+        settingsfile::remove();
+        PluginSettingState::refusedSettingsCopy().deleteFile();
+    }
 
     juce::CriticalSection lock;
     PluginSettingState settings { lock };
@@ -268,6 +280,17 @@ juce::MemoryBlock hostileSettingsFile (const char* what)
     if (juce::String (what) == "larger than allowed")  text = header + "<PROPERTIES>" + scale + "<!--" + std::string (1100000, 'x') + "--></PROPERTIES>";
     if (juce::String (what) == "JUCE's binary form with a huge count")
         text = std::string ("PROP\xff\xff\xff\x7f", 8);
+    if (juce::String (what) == "another root")         text = header + "<OTHER>" + scale + "</OTHER>";
+
+    if (juce::String (what) == "more values than allowed")
+    {
+        text = header + "<PROPERTIES>" + scale;
+
+        for (int i = 0; i < PluginSettingState::maxSettingsValues; ++i)
+            text += "<VALUE name=\"k" + std::to_string (i) + "\" val=\"1\"/>";
+
+        text += "</PROPERTIES>";
+    }
 
     return juce::MemoryBlock (text.data(), text.size());
 }
@@ -276,10 +299,15 @@ juce::MemoryBlock hostileSettingsFile (const char* what)
 // Fault: a settings file nesting 100,000 elements deep crashed the host as soon as it created an
 // instance (JUCE's recursive parser saw it unchecked). Every hostile shape is now refused before
 // parsing, read as a missing file, and left as it is until the user changes a setting.
+// Fault: a settings file with 36,000 values took 11.7 s per instance (each value read searches
+// those before it). Fault: the save after a refusal replaced the refused file without a copy, so
+// an oversized or unreadable file lost the user's window scale and learnt controllers; it is now
+// kept as the file name + ".bad".
 TEST_F (Settings, HostileSettingsFilesReadAsMissingAndStayUntilASettingChanges)
 {
     for (const char* what : { "nested 100000 deep", "DTD", "cut inside a tag", "mismatched tags", "invalid UTF-8",
-                              "larger than allowed", "JUCE's binary form with a huge count" })
+                              "larger than allowed", "JUCE's binary form with a huge count", "another root",
+                              "more values than allowed" })
     {
         SCOPED_TRACE (what);
         const auto bytes = hostileSettingsFile (what);
@@ -305,5 +333,70 @@ TEST_F (Settings, HostileSettingsFilesReadAsMissingAndStayUntilASettingChanges)
         changed.loadSettings();
         changed.setWindowScaleFactor (2.0f);
         EXPECT_EQ (settingsfile::read()["window_scalefactor"], "2.0");
+
+        juce::MemoryBlock kept;
+        PluginSettingState::refusedSettingsCopy().loadFileAsData (kept);
+        EXPECT_TRUE (kept == bytes) << "the refused file was not kept";
     }
 }
+
+TEST_F (Settings, FileWithAsManyValuesAsAllowedIsRead)
+{
+    juce::XmlElement root ("PROPERTIES");
+
+    for (int i = 0; i < PluginSettingState::maxSettingsValues - 1; ++i)
+    {
+        auto* value = root.createNewChildElement ("VALUE");
+        value->setAttribute ("name", "k" + juce::String (i));
+        value->setAttribute ("val", "1");
+    }
+
+    auto* scale = root.createNewChildElement ("VALUE");
+    scale->setAttribute ("name", "window_scalefactor");
+    scale->setAttribute ("val", "2.5");
+    settingsfile::writeText (root.toString());
+
+    settings.loadSettings();
+    EXPECT_FLOAT_EQ (settings.windowScaleFactor, 2.5f);
+}
+
+// The save writes what the settings hold and nothing else, so a file full of keys nothing reads
+// does not carry them from save to save.
+TEST_F (Settings, KeysNothingWritesAreNotCarriedIntoTheSavedFile)
+{
+    settingsfile::write ({ { "window_scalefactor", "1.5" }, { "someone_elses", "x" }, { "midimap999", "p0_swing" } });
+    settings.loadSettings();
+    settings.saveSettings();
+
+    const auto saved = settingsfile::read();
+    EXPECT_EQ (saved.size(), 7 + 8 + PluginSettingState::numControllers);
+    EXPECT_FALSE (saved.containsKey ("someone_elses"));
+    EXPECT_FALSE (saved.containsKey ("midimap999"));
+    EXPECT_EQ (saved["window_scalefactor"], "1.5");
+}
+
+#if ! JUCE_WINDOWS
+// Fault: a FIFO in place of the settings file blocked instance creation in open() (and with it a
+// host's plug-in scan). A file that is not a regular file is refused unopened; the next save keeps
+// it as the ".bad" copy and writes a new file.
+TEST_F (Settings, FifoInPlaceOfTheFileIsRefusedUnopenedAndKeptAsideOnSave)
+{
+    const auto file = settingsfile::location();
+    file.getParentDirectory().createDirectory();
+    ASSERT_EQ (mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0);
+
+    auto scale = std::make_shared<float> (0.0f);
+    ASSERT_TRUE (finishesWithin ([scale] {
+        juce::CriticalSection ownLock;
+        PluginSettingState loaded (ownLock);
+        loaded.loadSettings();
+        *scale = loaded.windowScaleFactor;
+        loaded.setWindowScaleFactor (2.0f);
+    })) << "reading the settings blocks";
+
+    EXPECT_FLOAT_EQ (*scale, 1.0f);
+    EXPECT_EQ (settingsfile::read()["window_scalefactor"], "2.0");
+    const auto kept = PluginSettingState::refusedSettingsCopy().getFullPathName().toStdString();
+    EXPECT_TRUE (std::filesystem::is_fifo (kept));
+}
+#endif

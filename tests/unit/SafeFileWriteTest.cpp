@@ -100,3 +100,52 @@ TEST (SafeFileWrite, TemporaryFileIsHiddenBesideTheTargetAndMatchesNoPresetExten
     EXPECT_EQ (temporary.getFileExtension(), ".tmp");
     EXPECT_NE (temporary, presetfiles::temporaryFileFor (target));
 }
+
+// Fault: saves killed half-way left hidden ".nq-save-*.tmp" files (52 of 100 killed saves) that
+// nothing removed. The next save in the folder removes those of our own naming that are over a
+// minute old; anything else stays: a younger one (a save running elsewhere), other names, links
+// and folders.
+TEST (SafeFileWrite, NextSaveRemovesStaleTemporaryFilesOfItsOwnNamingOnly)
+{
+    const TemporaryFolder folder;
+    const auto old = juce::Time::getCurrentTime() - juce::RelativeTime::minutes (2);
+
+    const char* const stale[] = { ".nq-save-1.tmp", ".nq-save-0123456789abcdef.tmp" };
+    const char* const kept[] = { ".nq-save-young.tmp", ".nq-save-.tmp", ".nq-save-0123456789abcdef0.tmp",
+                                 ".nq-save-ABC.tmp", "nq-save-1.tmp", ".nq-save-1.tmp.zip", "a.zip" };
+
+    for (const auto* name : stale)
+        folder.addFiles ({ name });
+
+    for (const auto* name : kept)
+        folder.addFiles ({ name });
+
+    for (const auto* name : stale)
+        (folder / name).setLastModificationTime (old);
+
+    for (const auto* name : { ".nq-save-ABC.tmp", "nq-save-1.tmp", ".nq-save-1.tmp.zip", "a.zip",
+                              ".nq-save-0123456789abcdef0.tmp" })
+        (folder / name).setLastModificationTime (old);
+
+    // ".nq-save-young.tmp" has letters beyond hex; a young one of our naming stays too.
+    folder.addFiles ({ ".nq-save-abc.tmp" });
+    (folder / ".nq-save-2.tmp").createDirectory();
+    (folder / ".nq-save-2.tmp").setLastModificationTime (old);
+   #if ! JUCE_WINDOWS
+    (folder / "a.zip").createSymbolicLink (folder / ".nq-save-3.tmp", true);
+   #endif
+
+    EXPECT_EQ (presetfiles::writeFileSafely (folder / "b.zip", bytesOf ("b"), MissingFolders::refuse), SaveOutcome::saved);
+
+    for (const auto* name : stale)
+        EXPECT_FALSE ((folder / name).exists()) << name;
+
+    for (const auto* name : kept)
+        EXPECT_TRUE ((folder / name).exists()) << name;
+
+    EXPECT_TRUE ((folder / ".nq-save-abc.tmp").existsAsFile());
+    EXPECT_TRUE ((folder / ".nq-save-2.tmp").isDirectory());
+   #if ! JUCE_WINDOWS
+    EXPECT_TRUE ((folder / ".nq-save-3.tmp").isSymbolicLink());
+   #endif
+}

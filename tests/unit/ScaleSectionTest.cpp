@@ -307,6 +307,22 @@ TEST (ScaleKeyEditor, KeysWriteTheFlagsAndAnEmptyNameShowsDashes)
     EXPECT_EQ (panel.presetButton.getButtonText(), "Preset");
 }
 
+TEST (ScaleKeyEditor, DocumentThatIsNoScalePresetLoadsNothing)
+{
+    juce::ValueTree param ("param");
+    ScaleEditPanel panel (param);
+    TemporaryFolder folder;
+    folder.addFiles ({ "nothing.scaletype1" }, "<Nothing/>");
+    panel.presetFolder = folder.get().getFullPathName();
+    panel.buildPresetMenu();
+    ASSERT_EQ (panel.presetFiles.size(), 1);
+
+    click (panel.key (1));
+    panel.loadPresetAt (0);
+    EXPECT_FALSE (panel.key (1).getToggleState());
+    EXPECT_FALSE ((bool) param["p8_scale_type1_wkey2"]);
+}
+
 TEST (ScaleKeyEditor, OpensInACallOutAndClosingTheEditorWithItOpenIsClean)
 {
     auto open = std::make_unique<OpenEditor>();
@@ -412,10 +428,12 @@ TEST_F (ScalePresets, SaveWritesTheFormatAndLoadRestoresOnlyTheKeys)
     EXPECT_NE (overwriteQuestion(), nullptr);
 }
 
+// Fault: any XML was taken as a scale preset: <Nothing/> switched all twelve keys on. A document
+// that is not a "Preset" with attributes of the format now loads nothing, as a broken file.
 TEST_F (ScalePresets, BadFilesLoadAsThePartsSayAndNeverCrash)
 {
     folder.addFiles ({ "a-notxml.scaletype1" }, "not XML at all");
-    folder.addFiles ({ "b-nokeys.scaletype1" }, "<Other/>");
+    folder.addFiles ({ "b-nokeys.scaletype1" }, "<Nothing/>");
     folder.addFiles ({ "c-odd.scaletype1" }, "<Preset scale_type1_wkey1=\"abc\" scale_type1_bkey1=\"99\" "
                                               "scale_type1_wkey2=\"-5\"/>");
     folder.addFiles ({ "d-empty.scaletype1" }, "");
@@ -429,8 +447,8 @@ TEST_F (ScalePresets, BadFilesLoadAsThePartsSayAndNeverCrash)
     EXPECT_TRUE (custom.currentPresetFile.endsWith ("a-notxml.scaletype1"));
 
     custom.loadPresetAt (1);
-    for (int key = 0; key < 12; ++key)
-        EXPECT_EQ ((int) param()[scalepreset::treeKey (key)], 1) << key;
+    EXPECT_EQ ((int) param()["p8_scale_type1_wkey2"], 0);
+    EXPECT_TRUE (custom.currentPresetFile.endsWith ("b-nokeys.scaletype1"));
 
     custom.loadPresetAt (2);
     EXPECT_EQ ((int) param()["p8_scale_type1_wkey1"], 0);
@@ -446,7 +464,7 @@ TEST_F (ScalePresets, BadFilesLoadAsThePartsSayAndNeverCrash)
 TEST_F (ScalePresets, NextAndPreviousStepThroughTheFolder)
 {
     for (const auto* name : { "a.scaletype1", "b.scaletype1", "c.scaletype1" })
-        folder.addFiles ({ name }, "<Preset/>");
+        folder.addFiles ({ name }, "<Preset presetname=\"x\"/>");
 
     custom.presetFolder.clear();
     clickAndWait (custom.nextButton);

@@ -61,7 +61,17 @@ TEST (XmlShapeCheck, AcceptsWhatJuceWritesAndRefusesTheRest)
     const Case cases[] = {
         { "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<A b=\"1.0\" c=\"x &amp; &lt;&gt;&quot;&apos;&#10;&#x1F600;\"><d/><e f='2'></e></A>", true },
         { "<A/>", true },
-        { "  <!-- note --><?pi x?><A><!-- c --><![CDATA[<x>]]>text<?p?></A>  \n", true },
+        { "  <!-- note --><A><!-- c --><![CDATA[<x>]]>text</A>  \n", true },
+        // A processing instruction inside an element sent JUCE's parser into an endless loop;
+        // only the XML declaration at the start is one.
+        { "<A>x<?a?>y</A>", false },
+        { "<A><?a?>y</A>", false },
+        { "<A>x<?a?></A>", false },
+        { "<A><B/><?a?><B/></A>", false },
+        { "<?pi x?><A/>", false },
+        { "<?xml version=\"1.0\"?><?pi x?><A/>", false },
+        { "<?xml-stylesheet href=\"a\"?><A/>", false },
+        { "<A/><?pi x?>", false },
         { nested (64), true },
         { nested (65), false },
         { "<A><B>" + std::string (64, ' ') + "<C/></B></A>", true },
@@ -86,6 +96,60 @@ TEST (XmlShapeCheck, AcceptsWhatJuceWritesAndRefusesTheRest)
 
     for (const auto& c : cases)
         EXPECT_EQ (shapeAccepted (c.text), c.accepted) << c.text.substr (0, 80);
+}
+
+namespace
+{
+std::string elementWithAttributes (int count)
+{
+    std::string text = "<A";
+
+    for (int i = 0; i < count; ++i)
+        text += " a" + std::to_string (i) + "=\"1\"";
+
+    return text + "/>";
+}
+
+// "R" and "A" and then `count` more distinct attribute names, spread over as many "A" as needed.
+std::string documentWithNames (int count)
+{
+    std::string text = "<R>";
+
+    for (int first = 0; first < count; first += state::maxXmlAttributesPerElement)
+    {
+        text += "<A";
+
+        for (int i = first; i < std::min (count, first + state::maxXmlAttributesPerElement); ++i)
+            text += " n" + std::to_string (i) + "=\"1\"";
+
+        text += "/>";
+    }
+
+    return text + "</R>";
+}
+} // namespace
+
+// Fault: loading and saving grow with the square of the attributes on one element (a preset with
+// 50,000 attributes took 11-14 s, a 2.4 MB state chunk 780 s), all within the size limits; also
+// with all attributes times those on one element, and with the square of the distinct names,
+// which JUCE keeps sorted in one global pool.
+TEST (XmlShapeCheck, LimitsTheAttributesOfAnElementAndTheNamesOfTheDocument)
+{
+    EXPECT_TRUE (shapeAccepted (elementWithAttributes (state::maxXmlAttributesPerElement)));
+    EXPECT_FALSE (shapeAccepted (elementWithAttributes (state::maxXmlAttributesPerElement + 1)));
+
+    EXPECT_TRUE (shapeAccepted (documentWithNames (state::maxXmlNames - 2)));
+    EXPECT_FALSE (shapeAccepted (documentWithNames (state::maxXmlNames - 1)));
+
+    // The same names over and over on many elements: the limit on all attributes.
+    const int elements = state::maxXmlAttributes / 1000;
+    std::string repeated = "<R>";
+
+    for (int i = 0; i < elements; ++i)
+        repeated += elementWithAttributes (1000);
+
+    EXPECT_TRUE (shapeAccepted (repeated + "</R>"));
+    EXPECT_FALSE (shapeAccepted (repeated + elementWithAttributes (1000) + "</R>"));
 }
 
 TEST (Utf8Check, RefusesMalformedSequences)

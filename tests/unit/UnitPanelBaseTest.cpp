@@ -360,6 +360,13 @@ TEST_F (UnitPresets, UnreadableOrForeignPresetFilesChangeNothing)
     juce::ValueTree otherKind ("Preset");
     open.processor->buildUnitPresetTree (otherKind, 1, 0);
 
+    // A preset of this very unit, its values other than below, under a root that is no unit
+    // preset's: any XML was taken as one.
+    juce::ValueTree otherRoot ("Preset");
+    open.processor->buildUnitPresetTree (otherRoot, 0, 0);
+    auto otherRootXml = otherRoot.createXml();
+    otherRootXml->setTagName ("Nothing");
+
     const juce::String deep = juce::String::repeatedString ("<a>", 20000) + juce::String::repeatedString ("</a>", 20000);
     const juce::String huge = "<Preset>" + juce::String::repeatedString (" ", 5 * 1024 * 1024) + "</Preset>";
     const std::pair<const char*, juce::String> files[] = {
@@ -369,6 +376,7 @@ TEST_F (UnitPresets, UnreadableOrForeignPresetFilesChangeNothing)
         { "4 huge.pchsq", huge },
         { "5 other kind.pchsq", otherKind.createXml()->toString() },
         { "6 doctype.pchsq", "<!DOCTYPE x [<!ENTITY e \"e\">]><Preset><mainparams pch1=\"9\"/></Preset>" },
+        { "7 other root.pchsq", otherRootXml->toString() },
     };
 
     for (const auto& [name, text] : files)

@@ -2,15 +2,18 @@
 //
 //   nq_testhost info PLUGIN
 //   nq_testhost render PLUGIN OUT.mid [--bpm 120] [--bars 4] [--rate 48000] [--block 512]
-//                                     [--load-state FILE] [--save-state FILE] [--list]
+//                                     [--load-state FILE] [--save-state FILE] [--load-chunk FILE] [--list]
 //   nq_testhost soak PLUGIN [--seconds 60] [--seed 1] [--rate 48000]
 //
 // --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
+// --load-state takes the host's state of the plug-in; --load-chunk the plug-in's own state chunk
+// (as a project file holds it), handed over the way the plug-in format does.
 //
 //   nq_testhost editor PLUGIN [options] [STEP...]     (see EditorMode.h; needs a display)
 //   nq_testhost compare-shots REFERENCE.png SHOT.png [--scale S]   (see ShotComparison.h)
 
 #include "testhost/EditorMode.h"
+#include "testhost/PluginChunk.h"
 #include "testhost/PluginRunner.h"
 #include "testhost/ShotComparison.h"
 #include "testhost/Soak.h"
@@ -59,6 +62,15 @@ int render (juce::AudioPluginInstance& plugin, const juce::StringArray& args)
         juce::MemoryBlock state;
         juce::File::getCurrentWorkingDirectory().getChildFile (loadState).loadFileAsData (state);
         plugin.setStateInformation (state.getData(), (int) state.getSize());
+    }
+
+    const auto loadChunk = option (args, "--load-chunk", {});
+
+    if (loadChunk.isNotEmpty())
+    {
+        juce::MemoryBlock chunk;
+        juce::File::getCurrentWorkingDirectory().getChildFile (loadChunk).loadFileAsData (chunk);
+        PluginChunk::set (plugin, chunk);
     }
 
     SimulatedTransport transport (settings);
