@@ -51,7 +51,6 @@ NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
 
     startTimer (firstModulationRefreshTimer, 1000);
     startTimer (restoreWindowTimer, 3000);
-    startTimer (restartPumpTimer, restartPumpIntervalMs);
 }
 
 NqMarlov3AudioProcessor::~NqMarlov3AudioProcessor()
@@ -75,6 +74,14 @@ void NqMarlov3AudioProcessor::linkCurrentSnapshotValues()
     lfoData.currentSnapshot[12].referTo (octTpData.getUnitSnapshotValue (0));
     lfoData.currentSnapshot[13].referTo (ccRackData.getUnitSnapshotValue (0));
     lfoData.currentSnapshot[14].referTo (ccRackData.getUnitSnapshotValue (1));
+
+    for (auto* model : unitKindModels())
+        model->setPublishWake (offThreadWake);
+}
+
+std::array<SeqDataBase*, 5> NqMarlov3AudioProcessor::unitKindModels()
+{
+    return { &pitchData, &paramData, &ccData, &octTpData, &ccRackData };
 }
 
 void NqMarlov3AudioProcessor::setAlignedStartForHost()

@@ -177,6 +177,7 @@ private:
     static BusesProperties outputOnly();
     void linkCurrentSnapshotValues();
     void setAlignedStartForHost();
+    std::array<SeqDataBase*, 5> unitKindModels();
     int currentPresetSnapshot (int kind) const;
     void applyPresetLiveValues (const juce::ValueTree& preset, int kind, int unit, int current);
     void applyPresetSnapshots (const juce::ValueTree& preset, int kind, int unit);
@@ -186,6 +187,9 @@ private:
     void queueSnapshotChange (int unitNumber, float newValue);
     // The pending snapshot of a unit that exists (kind 0..4, index within the kind).
     RelaxedAtomic<int32_t>& pendingSnapshotOf (int kind, int unitIndex);
+
+    // Also passes on the snapshots the unit models published on other threads.
+    void applyOffThreadRequests() override;
 
     // Timer actions.
     void toggleModulationRefresh();

@@ -22,6 +22,8 @@ NqParamBase::~NqParamBase()
 
 void NqParamBase::detachListenersAndTimers()
 {
+    offThreadWake.stop();
+
     for (int timerId = 0; timerId < numTimerIds; ++timerId)
         stopTimer (timerId);
 
@@ -95,9 +97,10 @@ void NqParamBase::restartTimer (int timerId, int intervalMs)
     }
 
     timerRequests.request (timerId, intervalMs);
+    offThreadWake.wake();
 }
 
-void NqParamBase::applyTimerRequests()
+void NqParamBase::applyOffThreadRequests()
 {
     timerRequests.applyPending ([this] (int timerId, int remainingMs) { startTimer (timerId, remainingMs); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HostParameterTable.h"
+#include "core/MessageThreadWake.h"
 #include "core/TimerRestartRequests.h"
 #include "core/UnitIdentifiers.h"
 #include "state/StepWindow.h"
@@ -61,8 +62,9 @@ public:
     // on the snapshot its parameter names. Whatever reads or copies snapshots calls it first.
     virtual void drainSnapshotQueue() {}
 
-    // Restarts one of the processor's one-shot timers; safe on any thread, never blocks there
-    // (see TimerRestartRequests).
+    // Restarts one of the processor's one-shot timers; safe on any thread, never blocks there:
+    // off the message thread the restart is recorded (see TimerRestartRequests) and the message
+    // thread is woken to start the timer (see MessageThreadWake).
     void restartTimer (int timerId, int intervalMs);
 
     // Plain-value access by parameter index 0..16; other indices do nothing / read 0.
@@ -113,21 +115,21 @@ public:
         restoreWindowTimer = 11,
         midiLearnTimeoutTimer = 17,
         learnQueueTimer = 18,
-        settingsSaveTimer = 19,
-        restartPumpTimer = 20
+        settingsSaveTimer = 19
     };
 
 protected:
-    // Starts the timers that restarts from other threads asked for; called by the pump timer.
-    void applyTimerRequests();
+    // Message thread, woken after another thread handed work over: starts the timers restarted
+    // there, each with the time left until its deadline. The processor adds what its models
+    // recorded there.
+    virtual void applyOffThreadRequests();
 
-    // How often the message thread looks for restarts asked for on other threads. Restarts keep
-    // their deadline, so this only delays work that started off the message thread by at most
-    // this much, while sparing every instance a thousand wake-ups a second.
-    static constexpr int restartPumpIntervalMs = 5;
-
-    static constexpr int numTimerIds = restartPumpTimer + 1;
+    static constexpr int numTimerIds = settingsSaveTimer + 1;
     TimerRestartRequests timerRequests;
+
+    // Nothing polls for work handed over from other threads: whoever hands work over wakes the
+    // message thread, and an idle instance sleeps.
+    MessageThreadWake offThreadWake { [this] { applyOffThreadRequests(); } };
 
 private:
     // The snapshot a unit is on: its host parameter's value, or for units without one the

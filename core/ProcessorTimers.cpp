@@ -12,16 +12,6 @@ constexpr size_t notesPerChord = 5;
 
 void NqMarlov3AudioProcessor::timerCallback (int timerId)
 {
-    if (timerId == restartPumpTimer)
-    {
-        applyTimerRequests();
-
-        for (auto* model : std::initializer_list<SeqDataBase*> { &pitchData, &paramData, &ccData, &octTpData, &ccRackData })
-            model->publishPendingSnapshots();
-
-        return;
-    }
-
     // Every timer but the modulation refresh runs once per start.
     if (timerId != modulationRefreshTimer)
         stopTimer (timerId);
@@ -48,6 +38,14 @@ void NqMarlov3AudioProcessor::timerCallback (int timerId)
         case settingsSaveTimer:      saveLearnedControllers(); break;
         default: break;
     }
+}
+
+void NqMarlov3AudioProcessor::applyOffThreadRequests()
+{
+    NqParamBase::applyOffThreadRequests();
+
+    for (auto* model : unitKindModels())
+        model->publishPendingSnapshots();
 }
 
 void NqMarlov3AudioProcessor::toggleModulationRefresh()

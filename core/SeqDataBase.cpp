@@ -32,6 +32,9 @@ void SeqDataBase::publishUnitSnapshot (int unit, int snapshot)
     }
 
     pendingPublished[(size_t) unit] = snapshot;
+
+    if (publishWake != nullptr)
+        publishWake->wake();
 }
 
 void SeqDataBase::publishPendingSnapshots()

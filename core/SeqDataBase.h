@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MessageThreadWake.h"
 #include "core/NqDataModelBase.h"
 #include "core/ParameterIndex.h"
 
@@ -19,8 +20,11 @@ public:
     juce::Value getUnitSnapshotValue (int unit);
 
     // Message thread: publishes the snapshots that setters on other threads recorded. The
-    // processor calls it from its timer pump.
+    // processor calls it when `wake` (below) brings it there.
     void publishPendingSnapshots();
+
+    // Woken whenever a setter on another thread records a snapshot.
+    void setPublishWake (MessageThreadWake& wake) noexcept { publishWake = &wake; }
 
     const juce::String msSuffix { "_ms" };
     const juce::String mdSuffix { "_md" };
@@ -42,4 +46,5 @@ private:
     static constexpr int maxUnits = 4;
     std::array<juce::Value, maxUnits> unitSnapshotValues;
     std::array<std::atomic<int>, maxUnits> pendingPublished;
+    MessageThreadWake* publishWake = nullptr;
 };

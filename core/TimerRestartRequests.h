@@ -10,9 +10,9 @@
 // JUCE's Timer::startTimer takes the timer thread's lock, and MultiTimer::startTimer also takes a
 // spin lock and allocates the first time an id is used; the audio thread must do neither. So a
 // restart from another thread is only recorded here: its deadline goes into a per-id atomic and
-// its id into an atomic mask, both lock-free and allocation-free. A pump timer on the message
-// thread takes the mask and starts each timer with the time left until its deadline (at least
-// 1 ms). A later request for the same id overwrites the deadline, so a burst still collapses into
+// its id into an atomic mask, both lock-free and allocation-free. The message thread, woken by
+// the requester (see MessageThreadWake), takes the mask and starts each timer with the time left
+// until its deadline (at least 1 ms). A later request for the same id overwrites the deadline, so a burst still collapses into
 // one run after the last request, as a direct restart would.
 class TimerRestartRequests
 {

@@ -164,6 +164,38 @@ TEST_F (ProcessorTimers, RestartFromAnotherThreadRunsTheTimerOnTheMessageThread)
     EXPECT_EVENTUALLY (processor.getParameterValue (16) == 1.0f);
 }
 
+// Fault: a 5 ms pump timer ran from construction to look for restarts asked for on other threads,
+// waking the message thread of every idle instance about 200 times a second.
+TEST_F (ProcessorTimers, AnIdleInstanceRunsOnlyTheTimersOfItsConstruction)
+{
+    auto runningTimers = [this]
+    {
+        std::vector<int> running;
+
+        for (int id = 0; id < TimerRestartRequests::maxTimerIds; ++id)
+            if (processor.isTimerRunning (id))
+                running.push_back (id);
+
+        return running;
+    };
+
+    EXPECT_EQ (runningTimers(), (std::vector<int> { NqParamBase::firstModulationRefreshTimer, NqParamBase::restoreWindowTimer }));
+
+    fire (NqParamBase::firstModulationRefreshTimer);
+    fire (NqParamBase::restoreWindowTimer);
+    EXPECT_EQ (runningTimers(), (std::vector<int> { NqParamBase::modulationRefreshTimer }));
+}
+
+// Hosts may automate the snapshot parameter on the audio thread; the modulator model follows the
+// published snapshot on the message thread, which nothing polls for it.
+TEST_F (ProcessorTimers, SnapshotPublishedOnAnotherThreadReachesTheModulatorModel)
+{
+    std::thread other ([this] { processor.pitchData.setParameter ("p1m11_snp", 4.0f); });
+    other.join();
+
+    EXPECT_TRUE (pumpUntil ([this] { return (int) processor.lfoData.currentSnapshot[0].getValue() == 4; }));
+}
+
 TEST (TimerRestartRequests, LatestRequestWinsAndCancelForgetsIt)
 {
     TimerRestartRequests requests;

@@ -4,6 +4,7 @@
 //   nq_testhost render PLUGIN OUT.mid [--bpm 120] [--bars 4] [--rate 48000] [--block 512]
 //                                     [--load-state FILE] [--save-state FILE] [--load-chunk FILE] [--list]
 //   nq_testhost soak PLUGIN [--seconds 60] [--seed 1] [--rate 48000]
+//   nq_testhost idle PLUGIN [--seconds 10] [--settle 4] [--rate 48000] [--block 512]   (Linux; see IdleWakeups.h)
 //
 // --list also prints every event as "event SAMPLE HEX-BYTES", for comparing runs sample by sample.
 // --load-state takes the host's state of the plug-in; --load-chunk the plug-in's own state chunk
@@ -13,6 +14,7 @@
 //   nq_testhost compare-shots REFERENCE.png SHOT.png [--scale S]   (see ShotComparison.h)
 
 #include "testhost/EditorMode.h"
+#include "testhost/IdleWakeups.h"
 #include "testhost/PluginChunk.h"
 #include "testhost/PluginRunner.h"
 #include "testhost/ShotComparison.h"
@@ -121,12 +123,17 @@ int main (int argc, char* argv[])
     if (args.size() < 2 || (args[0] == "render" && args.size() < 3))
     {
         std::cerr << "usage: nq_testhost info PLUGIN | render PLUGIN OUT.mid [options] | soak PLUGIN [options]"
-                     " | editor PLUGIN [options] [STEP...] | compare-shots REFERENCE.png SHOT.png [--scale S]\n";
+                     " | idle PLUGIN [options] | editor PLUGIN [options] [STEP...] | compare-shots REFERENCE.png SHOT.png [--scale S]\n";
         return 2;
     }
 
     if (args[0] == "soak")
         return soak::runCommand (args);
+
+   #if JUCE_LINUX
+    if (args[0] == "idle")
+        return idle::runCommand (args);
+   #endif
 
     const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (args[1]);
     const double rate = option (args, "--rate", "48000").getDoubleValue();
