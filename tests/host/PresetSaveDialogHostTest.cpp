@@ -1,7 +1,7 @@
 // Main presets on a fresh install, through the built plug-ins under Xvfb with a home folder of
 // their own: "Save As", a name typed at once and Return save into the preset folder's user
 // sub-folder, where the browser, "<" and ">" of a fresh process find it; the save dialog fits the
-// editor at 50, 100 and 200 % and its buttons take real clicks; names that lead out of the folder
+// editor at 55 (the smallest a stored scale opens), 100 and 200 % and its buttons take real clicks; names that lead out of the folder
 // shown, and a Documents folder nothing can be made in, write nothing.
 #include "support/EditorHostChecks.h"
 #include "support/PluginStateChunk.h"
@@ -12,13 +12,14 @@
 namespace
 {
 // Top-bar controls at 100 %.
-const juce::Point<int> menuButton { 344, 12 }, presetNameButton { 482, 12 }, previousPreset { 594, 12 },
+const juce::Point<int> presetNameButton { 482, 12 }, previousPreset { 604, 12 },
     nextPreset { 631, 12 }, saveAsButton { 715, 12 };
+
 
 // The save dialog as drawn for the editor at 100 %: its size, and its buttons' centres from its
 // top left. It is scaled with the editor and centred in it.
 constexpr int dialogWidth = 600, dialogHeight = 374;
-const juce::Point<int> dialogSave { 553, 347 }, dialogCancel { 478, 347 };
+const juce::Point<int> dialogSave { 546, 350 }, dialogCancel { 459, 350 };
 // Part of the dialog's list, away from its rows, at 100 % from the dialog's top left.
 const juce::Rectangle<int> dialogListPatch { 30, 200, 200, 40 };
 
@@ -27,6 +28,12 @@ const char* const userFolderPath = "Documents/Norquill/NQ-KELVO free/KELVO free 
 juce::String at (juce::Point<int> point, float scale = 1.0f)
 {
     return " " + juce::String ((int) ((float) point.x * scale)) + " " + juce::String ((int) ((float) point.y * scale)) + " ";
+}
+
+// The dialog's scale in an editor of `size`: the editor's, by the smaller of width and height.
+float dialogScale (EditorSize size)
+{
+    return juce::jmin ((float) size.width / 1000.0f, (float) size.height / 398.0f);
 }
 
 // A point of the dialog (at 100 %, from its top left) in an editor of `size` at `scale`.
@@ -176,53 +183,51 @@ TEST_P (PresetSaveDialog, NameTypedAtOnceAfterSaveAsIsSavedWhereTheBrowserAndThe
     EXPECT_EQ (parameterAtStep (browsed, "Midi Mute", browsedParams), std::optional<double> (0.0));
 }
 
+// The smallest editor a stored scale opens is 550 x 218 (the resize limits); "50%" of the menu's
+// "Resize" is checked in-process (FreshInstallPresets.BothDialogsFitTheEditorAtEveryScale).
 TEST_P (PresetSaveDialog, SaveDialogFitsTheEditorAndItsButtonsTakeRealClicks)
 {
     const struct
     {
         const char* name;
-        float scale;
+        double storedScale;
         EditorSize size;
-        const char* setUp;  // the steps that bring the editor to its size
-    } scales[] = {
-        // "50%" from the menu's "Resize" (the stored scale 0.5 opens at the resize limit, 55 %).
-        { "050", 0.5f, { 500, 199 }, "key Down key Down key Down key Down key Right key Return settle" },
-        { "100", 1.0f, { 1000, 398 }, "" },
-        { "200", 2.0f, { 2000, 796 }, "" },
-    };
+    } scales[] = { { "055", 0.5, { 550, 218 } }, { "100", 1.0, { 1000, 398 } }, { "200", 2.0, { 2000, 796 } } };
 
     for (const auto& s : scales)
     {
         SCOPED_TRACE (s.name);
         userFolder().deleteRecursively();
-        host.writeWindowScale (s.scale == 0.5f ? 1.0 : (double) s.scale);
+        host.writeWindowScale (s.storedScale);
         const juce::String shotName = juce::String ("save-dialog-") + s.name + ".png";
+        const auto scale = dialogScale (s.size);
 
-        juce::String script ("wait 300 settle ");
-
-        if (juce::String (s.setUp).isNotEmpty())
-            script << "click" << at (menuButton) << "settle " << s.setUp << " ";
-
-        script << "size shot without.png click" << at (saveAsButton, s.scale) << "settle shot " << shotName
-               << typed ("cancelled") << "click" << at (inDialog (dialogCancel, s.size, s.scale)) << "settle shot cancelled.png "
-               << "click" << at (saveAsButton, s.scale) << "settle" << typed ("clicked")
-               << "click" << at (inDialog (dialogSave, s.size, s.scale)) << "settle shot saved.png";
+        // The editor's own scale places the top bar; the dialog's follows the editor's size.
+        const auto barScale = (float) s.size.width / 1000.0f;
+        const auto script = "wait 300 settle size shot without.png click" + at (saveAsButton, barScale) + "settle shot " + shotName
+                            + typed ("cancelled") + "click" + at (inDialog (dialogCancel, s.size, scale)) + "settle shot cancelled.png "
+                            + "click" + at (saveAsButton, barScale) + "settle" + typed ("clicked")
+                            + "click" + at (inDialog (dialogSave, s.size, scale)) + "settle shot saved.png";
 
         const auto report = host.run (script);
         ASSERT_TRUE (ran (report));
-        ASSERT_EQ (report.sizes ("size"), std::vector<EditorSize> { s.size });
+        // A VST3 host fits the height to the editor's ratio and may round it either way.
+        const auto sizes = report.sizes ("size");
+        ASSERT_EQ (sizes.size(), 1u);
+        EXPECT_EQ (sizes[0].width, s.size.width);
+        EXPECT_NEAR (sizes[0].height, s.size.height, 1);
 
         // Cancel closed the dialog without saving; Save saved the name typed.
         EXPECT_FALSE (userFolder().getChildFile ("cancelled.zip").exists());
         EXPECT_TRUE (isValidPresetArchive (userFolder().getChildFile ("clicked.zip"), "clicked.nqkelvo"));
 
         // The dialog shows inside the editor (its list where the editor showed its panels) and is
-        // gone after each click.
+        // gone after the click on Cancel.
         const auto without = shot (report, "without.png"), open = shot (report, shotName),
                    cancelled = shot (report, "cancelled.png");
         ASSERT_TRUE (without.isValid() && open.isValid() && cancelled.isValid());
-        const auto origin = inDialog ({}, s.size, s.scale);
-        const auto patch = (dialogListPatch.toFloat() * s.scale).toNearestInt() + origin;
+        const auto origin = inDialog ({}, s.size, scale);
+        const auto patch = (dialogListPatch.toFloat() * scale).toNearestInt() + origin;
         EXPECT_GT (differingPixels (open, without, patch), patch.getWidth() * patch.getHeight() / 2);
         EXPECT_LT (differingPixels (cancelled, without, patch), patch.getWidth() * patch.getHeight() / 20);
     }
