@@ -134,18 +134,39 @@ TEST (UserPresetFolder, MadeWithMissingParentsOnlyWhereWritable)
     EXPECT_EQ (presetfiles::ensureUserPresetFolder (juce::File()), juce::File());
 }
 
+// A Documents folder nothing can be made in: read-only, or for root (who writes into read-only
+// folders) one under /proc, where nobody can make a folder.
+struct UnwritableDocuments
+{
+    explicit UnwritableDocuments (const TemporaryFolder& home)
+        : folder (TemporaryFolder::runsAsRoot() ? juce::File ("/proc/sys") : home / "Documents")
+    {
+        if (! TemporaryFolder::runsAsRoot())
+        {
+            home.addFiles ({ "Documents/keep" });
+            TemporaryFolder::setReadOnly (folder, true);
+        }
+    }
+
+    ~UnwritableDocuments()
+    {
+        if (! TemporaryFolder::runsAsRoot())
+            TemporaryFolder::setReadOnly (folder, false);
+    }
+
+    juce::File presetFolder() const { return folder.getChildFile ("Norquill/NQ-KELVO free/KELVO free Preset"); }
+    bool madeNothing() const { return ! folder.getChildFile ("Norquill").exists(); }
+
+    const juce::File folder;
+};
+
 TEST (UserPresetFolder, NothingIsMadeUnderAFolderWithoutWriteAccess)
 {
-    if (TemporaryFolder::runsAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
+    const TemporaryFolder home;
+    const UnwritableDocuments documents (home);
 
-    const TemporaryFolder folder;
-    folder.addFiles ({ "Documents/keep" });
-    TemporaryFolder::setReadOnly (folder / "Documents", true);
-
-    EXPECT_EQ (presetfiles::ensureUserPresetFolder (folder / "Documents/Norquill/Preset"), juce::File());
-    EXPECT_EQ (folder.contents(), juce::StringArray ("Documents", "Documents/keep"));
-    TemporaryFolder::setReadOnly (folder / "Documents", false);
+    EXPECT_EQ (presetfiles::ensureUserPresetFolder (documents.presetFolder()), juce::File());
+    EXPECT_TRUE (documents.madeNothing());
 }
 
 TEST (UserPresetFolder, TypedNamesStayInsideTheShownFolder)
@@ -242,12 +263,11 @@ TEST_F (FreshInstallPresets, OpeningTheEditorMakesThePresetFolderAndItsUserFolde
 
 TEST_F (FreshInstallPresets, UnwritableDocumentsMakeNothingAndShowTheExistingMessages)
 {
-    if (TemporaryFolder::runsAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
-
-    home.addFiles ({ "Documents/keep" });
-    TemporaryFolder::setReadOnly (home / "Documents", true);
-    auto session = openWithPresetFolder (defaultPresetPath);
+    const UnwritableDocuments documents (home);
+    auto session = std::make_unique<EditorSession>();
+    session->close();
+    session->processor->presetFolder = documents.presetFolder().getFullPathName();
+    session->open();
     auto& editor = *session->editor;
 
     editor.folderOpener = [] (const juce::File&) { ADD_FAILURE() << "opened"; return true; };
@@ -266,9 +286,8 @@ TEST_F (FreshInstallPresets, UnwritableDocumentsMakeNothingAndShowTheExistingMes
     ASSERT_TRUE (pumpUntil ([&] { return editor.getSaveDialog().getDialogBox() == nullptr; }, 10000));
     ASSERT_NE (editor.getMessageWindow(), nullptr);
     EXPECT_EQ (editor.getMessageWindow()->text, "Folder permission denied.");
-    EXPECT_EQ (home.contents(), juce::StringArray ("Documents", "Documents/keep"));
+    EXPECT_TRUE (documents.madeNothing());
     EXPECT_TRUE (session->processor->currentPresetFile.isEmpty());
-    TemporaryFolder::setReadOnly (home / "Documents", false);
 }
 
 TEST_F (FreshInstallPresets, SaveAsStartsInTheUserFolderWithTheFocusInAnEmptyName)
