@@ -247,16 +247,6 @@ void PluginSettingState::setCurrentPresetFolder (const juce::String& path)
     currentPresetFolder = path;
 }
 
-void PluginSettingState::choosePresetFolder()
-{
-    const auto start = juce::File (presetFolder.toString()).getParentDirectory();
-    folderChooser = std::make_unique<juce::FileChooser> ("Select Preset Folder of NQ-KELVO free", start,
-                                                         juce::String(), true);
-
-    folderChooser->launchAsync (juce::FileBrowserComponent::canSelectDirectories,
-                                [this] (const juce::FileChooser& chooser) { presetFolderChosen (chooser.getResult()); });
-}
-
 void PluginSettingState::presetFolderChosen (const juce::File& folder)
 {
     if (folder == juce::File())

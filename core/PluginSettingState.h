@@ -41,9 +41,8 @@ public:
     virtual void setCurrentPresetName (const juce::String& name);
     void setCurrentPresetFolder (const juce::String& path);
 
-    // Opens the folder chooser for the main preset folder; a chosen folder is saved at once.
-    void choosePresetFolder();
-    // The chooser's completion: an empty file (cancelled) changes nothing.
+    // The completion of the editor's folder dialog for the main preset folder: a chosen folder
+    // is saved at once; an empty file (cancelled) changes nothing.
     void presetFolderChosen (const juce::File& folder);
 
     // Stores both values when the width differs from the current width; does not save.
@@ -78,7 +77,6 @@ public:
     juce::String midiLearnTarget;
 
     juce::Value presetFolder;
-    std::unique_ptr<juce::FileChooser> folderChooser;
 
     // The main preset folder when the settings name none.
     static juce::String defaultPresetFolder();

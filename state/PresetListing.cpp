@@ -109,9 +109,16 @@ bool canList (const juce::File& folder, FolderWalkGuard& guard)
 {
     return folder != juce::File() && folder.isDirectory() && guard.enter (folder, 0);
 }
-} // namespace
 
-PresetListing listPresetBrowser (const juce::File& presetFolder, const juce::String& currentPresetPath)
+
+// Whether the preset folder's own files are listed after its sub-menus.
+enum class TopFiles
+{
+    leftOut,
+    listed
+};
+
+PresetListing listMainPresets (const juce::File& presetFolder, const juce::String& currentPresetPath, TopFiles topFiles)
 {
     PresetListing listing;
     FolderWalkGuard guard;
@@ -124,7 +131,21 @@ PresetListing listPresetBrowser (const juce::File& presetFolder, const juce::Str
     forEachSubFolder (presetFolder, 0, guard, [&] (const juce::File& sub)
                       { listing.subFolders.push_back (browserFolder (sub, 1, guard, numbering)); });
 
+    if (topFiles == TopFiles::listed)
+        numbering.addAll (listPresetFiles (presetFolder, archiveExtension, HiddenFiles::leftOut), listing.presets);
+
     return listing;
+}
+} // namespace
+
+PresetListing listPresetBrowser (const juce::File& presetFolder, const juce::String& currentPresetPath)
+{
+    return listMainPresets (presetFolder, currentPresetPath, TopFiles::leftOut);
+}
+
+PresetListing collectPresetPaths (const juce::File& presetFolder, const juce::String& currentPresetPath)
+{
+    return listMainPresets (presetFolder, currentPresetPath, TopFiles::listed);
 }
 
 PresetListing listUnitPresets (const juce::File& folder, const juce::String& extension,

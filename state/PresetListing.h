@@ -42,6 +42,11 @@ struct PresetListing
 // `currentPresetPath` exactly is ticked. Empty when the folder is missing.
 PresetListing listPresetBrowser (const juce::File& presetFolder, const juce::String& currentPresetPath);
 
+// The browser's listing followed by the preset folder's own non-hidden "*.zip" files, as items
+// after its sub-menus. Refills the id list of a browser that found no preset, so the presets
+// that lie directly in the preset folder can still be had by id.
+PresetListing collectPresetPaths (const juce::File& presetFolder, const juce::String& currentPresetPath);
+
 // The unit and side-panel preset listing of `folder` for files ending in `extension`: every
 // non-hidden sub-folder at any depth as a sub-menu of its own, side by side, sorted by full path
 // ignoring case, each listing its own files (hidden ones included), then the folder's own

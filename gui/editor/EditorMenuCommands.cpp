@@ -26,7 +26,7 @@ void NqMarlov3AudioProcessorEditor::handleMenuCommand (int commandId)
         case saveOverCommand:          savePreset (false); return;
         case saveAsCommand:            savePreset (true); return;
         case initialiseAllCommand:     initialiseAll(); return;
-        case setPresetFolderCommand:   processor.choosePresetFolder(); return;
+        case setPresetFolderCommand:   choosePresetFolder(); return;
         case openPresetFolderCommand:  openPresetFolder(); return;
         case aboutCommand:             showAbout(); return;
         case resetWindowSizeCommand:   resetWindowSize(); return;
@@ -69,6 +69,7 @@ void NqMarlov3AudioProcessorEditor::initialiseAll()
 // names could run a program.
 void NqMarlov3AudioProcessorEditor::openPresetFolder()
 {
+    ensurePresetFolders();
     const auto path = processor.presetFolder.toString();
     const auto folder = juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
 
@@ -76,6 +77,26 @@ void NqMarlov3AudioProcessorEditor::openPresetFolder()
         folderOpener (folder);
     else
         showPresetFolderNotFoundMessage();
+}
+
+// The dialog starts in the folder that holds the preset folder; a chosen folder is stored and
+// saved at once and gets its user sub-folder.
+void NqMarlov3AudioProcessorEditor::choosePresetFolder()
+{
+    const auto path = processor.presetFolder.toString();
+    const auto start = juce::File::isAbsolutePath (path) ? juce::File (path).getParentDirectory() : juce::File();
+
+    presetFolderDialog.launch ("Select Preset Folder of NQ-KELVO free", start,
+                               juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
+                               [safeThis = juce::Component::SafePointer<NqMarlov3AudioProcessorEditor> (this)] (
+                                   const juce::File& chosen, const juce::File&)
+                               {
+                                   if (safeThis == nullptr)
+                                       return;
+
+                                   safeThis->processor.presetFolderChosen (chosen);
+                                   safeThis->ensurePresetFolders();
+                               });
 }
 
 void NqMarlov3AudioProcessorEditor::showAbout()
@@ -90,6 +111,7 @@ void NqMarlov3AudioProcessorEditor::showMainMenu (juce::Button& anchor)
 
 void NqMarlov3AudioProcessorEditor::openPresetBrowser (juce::Button& anchor)
 {
+    ensurePresetFolders();
     const auto folder = processor.presetFolder.toString();
 
     if (folder.isNotEmpty())
@@ -110,7 +132,7 @@ void NqMarlov3AudioProcessorEditor::loadAdjacentPreset (bool next)
 
 void NqMarlov3AudioProcessorEditor::loadPresetByMenuId (int id)
 {
-    const auto file = getPresetPathForMenuId (id);
+    const auto file = getPresetPathForMenuId (id, processor.presetFolder.toString());
 
     if (file.existsAsFile())
         loadPresetFile (file);

@@ -7,6 +7,7 @@
 #include "gui/editor/NqOverWritePresetWndw2.h"
 #include "gui/foundation/LayoutMath.h"
 #include "state/MainPresetFiles.h"
+#include "state/UserPresetFolder.h"
 
 namespace
 {
@@ -36,22 +37,52 @@ void NqMarlov3AudioProcessorEditor::savePreset (bool saveAs)
     }
 }
 
+juce::File NqMarlov3AudioProcessorEditor::ensurePresetFolders()
+{
+    const auto path = processor.presetFolder.toString();
+    return presetfiles::ensureUserPresetFolder (juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File());
+}
+
+// The folder the dialog opens in: the current preset's folder; with none, the user's own
+// sub-folder of the preset folder, whose presets the browser lists.
+juce::File NqMarlov3AudioProcessorEditor::saveAsStartFolder()
+{
+    const auto& current = processor.currentPresetFolder;
+
+    if (juce::File::isAbsolutePath (current) && juce::File (current).isDirectory())
+        return juce::File (current);
+
+    if (const auto userFolder = ensurePresetFolders(); userFolder != juce::File())
+        return userFolder;
+
+    const auto presetFolder = processor.presetFolder.toString();
+    return juce::File::isAbsolutePath (presetFolder) ? juce::File (presetFolder) : juce::File();
+}
+
 void NqMarlov3AudioProcessorEditor::openSaveAsChooser()
 {
-    auto start = processor.currentPresetFolder;
+    saveDialog.launch ("Save preset as...", saveAsStartFolder(), saveDialogFlags,
+                       [safeThis = juce::Component::SafePointer<NqMarlov3AudioProcessorEditor> (this)] (
+                           const juce::File& chosen, const juce::File& shownFolder)
+                       {
+                           if (safeThis != nullptr)
+                               safeThis->onSaveDialogClosed (chosen, shownFolder);
+                       });
+}
 
-    if (start.isEmpty())
-        start = processor.presetFolder.toString();
+// A name typed with a folder part may make a sub-folder of the folder the dialog showed, but
+// never lead out of it.
+void NqMarlov3AudioProcessorEditor::onSaveDialogClosed (const juce::File& chosen, const juce::File& shownFolder)
+{
+    if (chosen == juce::File())
+        return;
 
-    saveChooser = std::make_unique<juce::FileChooser> ("Save preset as...",
-                                                       juce::File::isAbsolutePath (start) ? juce::File (start) : juce::File(),
-                                                       "*", false, false, this);
-    saveChooser->launchAsync (saveDialogFlags,
-                              [safeThis = juce::Component::SafePointer<NqMarlov3AudioProcessorEditor> (this)] (const juce::FileChooser& chooser)
-                              {
-                                  if (safeThis != nullptr)
-                                      safeThis->onSavePresetChosen (chooser.getResult());
-                              });
+    const auto inside = presetfiles::fileInsideFolder (chosen, shownFolder);
+
+    if (inside == juce::File())
+        showFolderPermissionMessage();
+    else
+        onSavePresetChosen (inside);
 }
 
 void NqMarlov3AudioProcessorEditor::onSavePresetChosen (const juce::File& chosen)

@@ -15,6 +15,12 @@ juce::URL webLink (const char* address)
     return scheme == "https" || scheme == "http" ? url : juce::URL();
 }
 
+// The settings hold the folder as text; only an absolute path names a folder.
+juce::File folderAt (const juce::String& path)
+{
+    return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
+}
+
 void addFolder (juce::PopupMenu& menu, const presetfiles::PresetMenuFolder& folder);
 
 void addItems (juce::PopupMenu& menu, const std::vector<presetfiles::PresetMenuFolder>& folders,
@@ -77,12 +83,15 @@ void NqMainMenuHandler::showMainMenu (juce::Rectangle<int> editorArea, juce::Com
 juce::PopupMenu NqMainMenuHandler::buildPresetBrowserMenu (const juce::String& presetFolderPath,
                                                            const juce::String& currentPresetPath)
 {
-    presetListing = presetfiles::listPresetBrowser (juce::File::isAbsolutePath (presetFolderPath)
-                                                        ? juce::File (presetFolderPath) : juce::File(),
-                                                    currentPresetPath);
+    presetListing = presetfiles::listPresetBrowser (folderAt (presetFolderPath), currentPresetPath);
     juce::PopupMenu menu;
     addItems (menu, presetListing.subFolders, presetListing.presets);
     return menu;
+}
+
+void NqMainMenuHandler::collectPresetPaths (const juce::String& presetFolderPath, const juce::String& currentPresetPath)
+{
+    presetListing = presetfiles::collectPresetPaths (folderAt (presetFolderPath), currentPresetPath);
 }
 
 void NqMainMenuHandler::showPresetBrowserMenu (juce::Rectangle<int> editorArea, juce::Component& targetButton,
@@ -94,8 +103,11 @@ void NqMainMenuHandler::showPresetBrowserMenu (juce::Rectangle<int> editorArea, 
                   0.17f, 8);
 }
 
-juce::File NqMainMenuHandler::getPresetPathForMenuId (int id) const
+juce::File NqMainMenuHandler::getPresetPathForMenuId (int id, const juce::String& presetFolderPath)
 {
+    if (presetListing.paths.isEmpty())
+        collectPresetPaths (presetFolderPath, {});
+
     return presetfiles::presetFileForId (presetListing, id);
 }
 

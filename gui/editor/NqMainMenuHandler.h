@@ -40,8 +40,13 @@ public:
                                 const juce::String& presetFolderPath, const juce::String& currentPresetPath,
                                 juce::Component* parent);
 
+    // Refills the id-to-file list from the preset folder: the browser's presets, then the ones
+    // lying directly in the folder.
+    void collectPresetPaths (const juce::String& presetFolderPath, const juce::String& currentPresetPath);
+
     // The file behind a browser id of the last build; File() when there is none or it is gone.
-    juce::File getPresetPathForMenuId (int id) const;
+    // An empty list (the last build found no preset) is refilled from the preset folder first.
+    juce::File getPresetPathForMenuId (int id, const juce::String& presetFolderPath);
 
     const presetfiles::PresetListing& getPresetListing() const noexcept { return presetListing; }
     const juce::URL& getLinkUrl (int index) const { return linkButtons[(size_t) index].getURL(); }

@@ -55,6 +55,9 @@ NqMarlov3AudioProcessorEditor::NqMarlov3AudioProcessorEditor (NqMarlov3AudioProc
     startTimer (resizeSetupTimer, resizeSetupDelayMs);
     startTimer (presetNameTimer, presetNameDelayMs);
     refreshSaveButtons();
+
+    // A new user's first save must land where the browser lists presets.
+    ensurePresetFolders();
 }
 
 NqMarlov3AudioProcessorEditor::~NqMarlov3AudioProcessorEditor()
@@ -63,7 +66,8 @@ NqMarlov3AudioProcessorEditor::~NqMarlov3AudioProcessorEditor()
     stopTimer (presetNameTimer);
     storeWindowSize();
 
-    saveChooser.reset();
+    saveDialog.close();
+    presetFolderDialog.close();
     messageWindow.reset();
     mainPanel.reset();
     releaseDefaultStyleIfLast();
@@ -101,6 +105,9 @@ void NqMarlov3AudioProcessorEditor::resized()
 {
     if (mainPanel != nullptr)
         mainPanel->setBounds (getLocalBounds());
+
+    saveDialog.fitToParent();
+    presetFolderDialog.fitToParent();
 }
 
 void NqMarlov3AudioProcessorEditor::timerCallback (int timerId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/editor/InEditorFileDialog.h"
 #include "gui/editor/NqMainMenuHandler.h"
 #include "gui/foundation/GuiPalette.h"
 #include "gui/foundation/NqCLAF_Base.h"
@@ -60,11 +61,20 @@ public:
     void loadPresetByMenuId (int id);
 
     // Main presets: save over the current preset (false) or as a new one (true); the save-as
-    // chooser's completion; load an archive.
+    // dialog's completion with the file it gave; load an archive.
     void savePreset (bool saveAs);
     void onSavePresetChosen (const juce::File& chosen);
     void loadPresetFile (const juce::File& file);
-    juce::FileChooser* getSaveChooser() noexcept { return saveChooser.get(); }
+    juce::FileChooser* getSaveChooser() noexcept { return saveDialog.getChooser(); }
+    InEditorFileDialog& getSaveDialog() noexcept { return saveDialog; }
+
+    // "Set Preset Folder Location": the folder dialog, inside the editor.
+    void choosePresetFolder();
+    InEditorFileDialog& getPresetFolderDialog() noexcept { return presetFolderDialog; }
+
+    // The preset folder and its user sub-folder, made when missing and possible (see
+    // presetfiles::ensureUserPresetFolder); the user sub-folder, or File() when there is none.
+    juce::File ensurePresetFolders();
 
     // Shows a folder in the desktop's file manager; replaceable for tests.
     std::function<bool (const juce::File&)> folderOpener = [] (const juce::File& folder) { return folder.startAsProcess(); };
@@ -94,7 +104,8 @@ private:
     std::unique_ptr<NqMARLOv3_MainPanel> mainPanel;
     std::unique_ptr<NqMessageWindow> messageWindow;
     NqMarlov3AudioProcessor& processor;
-    std::unique_ptr<juce::FileChooser> saveChooser;
+    InEditorFileDialog saveDialog { *this, { baseWidth, baseHeight } };
+    InEditorFileDialog presetFolderDialog { *this, { baseWidth, baseHeight } };
 
     void applyResizeLimits();
     void showPresetNameOnTopBar();
@@ -107,6 +118,8 @@ private:
     void openPresetFolder();
     void showAbout();
     void openSaveAsChooser();
+    juce::File saveAsStartFolder();
+    void onSaveDialogClosed (const juce::File& chosen, const juce::File& shownFolder);
     void askWhetherToReplace (const juce::String& existingFileName);
     void showCouldNotSaveMessage();
 

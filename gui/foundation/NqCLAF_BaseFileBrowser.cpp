@@ -46,7 +46,8 @@ void NqCLAF_Base::layoutFileBrowserComponent (juce::FileBrowserComponent& browse
     if (filenameBox != nullptr)
     {
         filenameBox->setBounds (48, filenameY, juce::jmax (0, w - 28), juce::jlimit (0, 24, totalHeight - filenameY));
-        filenameBox->setTextToShowWhenEmpty ("Enter the preset name here",
+        filenameBox->setTextToShowWhenEmpty (browser.isSaveMode() ? "Enter the preset name here"
+                                                                  : "Select a folder, or leave empty for the one shown",
                                              filenameBox->findColour (juce::TextEditor::textColourId)
                                                  .withAlpha ((juce::uint8) 0x80));
     }

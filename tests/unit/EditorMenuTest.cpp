@@ -150,7 +150,8 @@ TEST_F (EditorMenu, OpenPresetFolderOpensOnlyAnExistingFolder)
     const struct { const char* description; juce::String path; bool opens; } cases[] = {
         { "existing folder", presets.get().getFullPathName(), true },
         { "a file, never started", (presets / "tool.sh").getFullPathName(), false },
-        { "missing folder", (presets / "gone").getFullPathName(), false },
+        { "missing folder, made first", (presets / "gone").getFullPathName(), true },
+        { "missing folder that cannot be made", (presets / "tool.sh/gone").getFullPathName(), false },
         { "nonsense text", "::not a path::", false },
         { "empty", "", false },
     };
@@ -206,7 +207,7 @@ TEST_F (EditorMenu, BrowserListsSubFoldersAndTicksTheCurrentPreset)
     EXPECT_EQ (b[0].text, "x");
     EXPECT_EQ (b[1], (MenuEntry { "Two", 3 }));
 
-    EXPECT_EQ (session.editor->getPresetPathForMenuId (2), presets / "B/x/One.zip");
+    EXPECT_EQ (session.editor->getPresetPathForMenuId (2, presets.get().getFullPathName()), presets / "B/x/One.zip");
 }
 
 TEST_F (EditorMenu, ChoosingAndSteppingLoadThePresetState)
