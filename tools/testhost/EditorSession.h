@@ -3,6 +3,7 @@
 #include "testhost/EditorDesktop.h"
 #include "testhost/EditorScript.h"
 #include "testhost/EditorWindow.h"
+#include "testhost/HostNotices.h"
 #include "testhost/ReportLine.h"
 #include "testhost/RunningTransport.h"
 
@@ -22,14 +23,16 @@ public:
         juce::File plugin;
         double sampleRate = 48000.0;
         int blockSize = 512;
+        bool openAtStart = true;  // false: the first instance's editor waits for an "open" step
     };
 
     EditorSession (EditorDesktop& desktop, Settings settings);
     ~EditorSession();
 
-    // Loads the first instance and opens its editor.
+    // Loads the first instance and opens its editor (unless the settings keep it closed).
     bool start (juce::String& error);
 
+    // Runs one step, then reports what the plug-ins told their host meanwhile ("notice" lines).
     bool run (const EditorStep& step, juce::String& error);
 
     static void report (const ReportLine& line);
@@ -43,6 +46,7 @@ private:
         double sampleRate = 0.0;
         int blockSize = 0;
         std::unique_ptr<RunningTransport> running; // between "start" and "stop"
+        HostNotices notices;
     };
 
     // A step runs on its own or on the current instance's open editor window.
@@ -56,6 +60,8 @@ private:
 
     bool load (const juce::File& file, juce::String& error);
     bool openEditor (juce::String& error);
+    bool runStep (const EditorStep& step, juce::String& error);
+    void reportNotices();
     ReportLine instanceLine (const juce::String& kind) const;
     ReportLine pointLine (const juce::String& kind, juce::Point<int> editorPosition) const;
     EditorWindow* openWindow (juce::String& error) const;
