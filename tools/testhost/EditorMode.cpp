@@ -69,6 +69,8 @@ std::optional<CommandLine> readCommandLine (const juce::StringArray& args, juce:
             commandLine.settings.blockSize = args[++i].getIntValue();
         else if (word == "--timeout" && hasValue)
             commandLine.timeoutSeconds = args[++i].getIntValue();
+        else if (word == "--closed")
+            commandLine.settings.openAtStart = false;
         else if (word == "--script" && hasValue)
             commandLine.scriptWords.addArray (EditorScript::readWords (juce::File::getCurrentWorkingDirectory().getChildFile (args[++i]), error));
         else if (word.startsWith ("--"))
@@ -102,7 +104,7 @@ void reportError (const juce::String& text, int stepNumber = 0)
 
 juce::String editorModeUsage()
 {
-    return "nq_testhost editor PLUGIN [--rate 48000] [--block 512] [--timeout 120] [--script FILE] [STEP...]\n"
+    return "nq_testhost editor PLUGIN [--rate 48000] [--block 512] [--timeout 120] [--closed] [--script FILE] [STEP...]\n"
            "steps (editor coordinates: pixels of the editor as it is shown, from its top left):\n"
            + EditorScript::describeSteps();
 }

@@ -109,6 +109,7 @@ EditorSession::~EditorSession()
 
     for (auto& instance : instances)
     {
+        instance->plugin->removeListener (&instance->notices);
         instance->plugin->releaseResources();
         instance->plugin.reset();
     }
@@ -116,13 +117,29 @@ EditorSession::~EditorSession()
 
 bool EditorSession::start (juce::String& error)
 {
-    return load (settings.plugin, error) && openEditor (error);
+    const bool started = load (settings.plugin, error) && (! settings.openAtStart || openEditor (error));
+    reportNotices();
+    return started;
 }
 
 bool EditorSession::run (const EditorStep& step, juce::String& error)
 {
-    const auto handler = handlerFor (step.name);
     stepNumber = step.number;
+    const bool succeeded = runStep (step, error);
+    reportNotices();
+    return succeeded;
+}
+
+void EditorSession::reportNotices()
+{
+    for (auto& instance : instances)
+        for (auto& line : instance->notices.take())
+            report (line.with ("instance", juce::String (instance->number)).with ("step", juce::String (stepNumber)));
+}
+
+bool EditorSession::runStep (const EditorStep& step, juce::String& error)
+{
+    const auto handler = handlerFor (step.name);
 
     // What "until-changed" compares with.
     if (isInput (step.name))
@@ -206,6 +223,7 @@ bool EditorSession::load (const juce::File& file, juce::String& error)
     instance->plugin = std::move (plugin);
     instance->sampleRate = settings.sampleRate;
     instance->blockSize = settings.blockSize;
+    instance->plugin->addListener (&instance->notices);
     instances.push_back (std::move (instance));
     currentIndex = (int) instances.size() - 1;
 

@@ -3,6 +3,7 @@
 #include "testhost/EditorDesktop.h"
 #include "testhost/EditorScript.h"
 #include "testhost/EditorWindow.h"
+#include "testhost/HostNotices.h"
 #include "testhost/ReportLine.h"
 #include "testhost/RunningTransport.h"
 
@@ -23,14 +24,16 @@ public:
         juce::File plugin;
         double sampleRate = 48000.0;
         int blockSize = 512;
+        bool openAtStart = true;  // false: the first instance's editor waits for an "open" step
     };
 
     EditorSession (EditorDesktop& desktop, Settings settings);
     ~EditorSession();
 
-    // Loads the first instance and opens its editor.
+    // Loads the first instance and opens its editor (unless the settings keep it closed).
     bool start (juce::String& error);
 
+    // Runs one step, then reports what the plug-ins told their host meanwhile ("notice" lines).
     bool run (const EditorStep& step, juce::String& error);
 
     static void report (const ReportLine& line);
@@ -45,6 +48,7 @@ private:
         int blockSize = 0;
         std::unique_ptr<RunningTransport> running; // between "start" and "stop"
         juce::String stateBeforeInput;              // before the last click, drag or key
+        HostNotices notices;
     };
 
     // A step runs on its own or on the current instance's open editor window.
@@ -59,6 +63,8 @@ private:
 
     bool load (const juce::File& file, juce::String& error);
     bool openEditor (juce::String& error);
+    bool runStep (const EditorStep& step, juce::String& error);
+    void reportNotices();
     ReportLine instanceLine (const juce::String& kind) const;
     ReportLine pointLine (const juce::String& kind, juce::Point<int> editorPosition) const;
     EditorWindow* openWindow (juce::String& error) const;
