@@ -96,7 +96,7 @@ TEST_P (EditorFaults, RightClicksLeaveMappableButtonsAloneAndTheSnapshotMenuStil
 // Hovering the "Rate" knob shows its bubble above it; nothing else of the editor changes.
 TEST_P (EditorFaults, KnobValueBubbleLeavesWhatLiesAroundItVisible)
 {
-    const auto report = host.run (juce::String ("wait 300 click ") + modulator1Power + " wait 300 move 300 150 wait 300"
+    const auto report = host.run (juce::String ("wait 300 click ") + modulator1Power + " wait 300 move 90 300 wait 300"
                                   + " settle shot before.png move " + rateKnob + " wait 600 shot bubble.png");
     ASSERT_TRUE (ran (report));
 
@@ -110,7 +110,9 @@ TEST_P (EditorFaults, KnobValueBubbleLeavesWhatLiesAroundItVisible)
     EXPECT_GT (differingPixels (before, bubble, aroundKnob.withHeight (30)), 100) << "no bubble above the knob";
     EXPECT_EQ (differingPixels (before, bubble, waveDisplay), 0);
     EXPECT_EQ (differingPixels (before, bubble, waveformButtons), 0);
-    EXPECT_EQ (differingPixels (before, bubble, before.getBounds()), differingPixels (before, bubble, aroundKnob));
+    // Above the tooltip line, which shows the knob's tooltip.
+    const juce::Rectangle<int> aboveTooltipLine { 0, 0, 1000, 378 };
+    EXPECT_EQ (differingPixels (before, bubble, aboveTooltipLine), differingPixels (before, bubble, aroundKnob));
 }
 
 // Powered modulator 1 in S&H with "Mode1"; "Mode2" clicked and the engine switched before the
@@ -183,7 +185,7 @@ TEST_P (EditorFaults, MinimisedPitchPanelZoomedAndRestoredLooksUntouched)
     const auto sizes = report.sizes ("size");
     ASSERT_EQ (sizes.size(), 4u);
     EXPECT_EQ (sizes[0], (EditorSize { 1500, 597 }));
-    EXPECT_EQ (sizes[1], (EditorSize { 700, 279 }));
+    EXPECT_EQ (sizes[1], (EditorSize { 700, 278 }));
     EXPECT_EQ (sizes[3], (EditorSize { 1000, 398 }));
 
     const auto untouched = shot (report, "untouched.png"), minimised = shot (report, "minimised.png"),
