@@ -414,6 +414,14 @@ TEST_F (FreshInstallPresets, BothDialogsFitTheEditorAtEveryScale)
 
                 EXPECT_GE (parts.list->getHeight(), 100) << "the list shows several rows";
                 EXPECT_EQ (parts.name->getTextToShowWhenEmpty(), d.hint);
+
+                // For a person to look at: the dialog at the menu's 50, 100 and 200 %.
+                if (! resizedWhileOpen && (percent == 50 || percent == 100 || percent == 200))
+                {
+                    const auto name = juce::String ("dialog-") + (d.command == 100000002 ? "save-as-" : "preset-folder-")
+                                      + juce::String (percent) + ".png";
+                    EXPECT_TRUE (nqrender::writePng (session->render(), juce::File (NQ_SCREENSHOT_DIR).getChildFile (name)));
+                }
                 d.dialog().close();
             }
         }
