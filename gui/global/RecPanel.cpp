@@ -89,18 +89,15 @@ RecPanel::RecPanel (juce::ValueTree tree, Marlov3GlobalData& globalModel)
     setupLengthBox();
 
     // An editor opened while the engine's transport start is still flagged hides the button; it
-    // comes back here in any case.
-    juce::Timer::callAfterDelay (firstShowDelayMs, [safeThis = juce::Component::SafePointer<RecPanel> (this)]
-                                 {
-                                     if (safeThis != nullptr)
-                                         safeThis->recButton.setVisible (true);
-                                 });
+    // comes back a second later in any case. A timer of the panel's own, so that nothing pending
+    // outlives it.
+    startTimer (firstShowTimer, firstShowDelayMs);
     startTimer (stateChangePollTimer, stateChangePollMs);
 }
 
 RecPanel::~RecPanel()
 {
-    for (const int id : { armedPollTimer, stateChangePollTimer, stateChangeDelayTimer, itemRefreshTimer })
+    for (const int id : { armedPollTimer, stateChangePollTimer, stateChangeDelayTimer, itemRefreshTimer, firstShowTimer })
         stopTimer (id);
 
     cancelPendingUpdate();
@@ -277,6 +274,11 @@ void RecPanel::timerCallback (int timerId)
         case itemRefreshTimer:
             stopTimer (itemRefreshTimer);
             refreshDragItems();
+            break;
+
+        case firstShowTimer:
+            stopTimer (firstShowTimer);
+            recButton.setVisible (true);
             break;
 
         default:
