@@ -114,6 +114,13 @@ public:
     // The data model of a unit kind 0..4 (the pitch model for any other kind).
     NqDataModelBase& unitModelOfKind (int kind);
 
+    // Unit operations by unit number that no panel of this edition calls. The snapshot copy takes
+    // the kind from the source's unit number (1..15); a destination of another kind, or a number
+    // outside 1..15, copies nothing. The step shift is the unit panels' shift (kind 0..4, unit
+    // index within the kind, direction 0..3).
+    void copyUnitSnapshotByNumber (int sourceUnit, int destinationUnit, int sourceSnapshot, int destinationSnapshot);
+    void shiftUnitStepsForward (int kind, int unitIndex, int direction);
+
     // Audio thread: passes note-ons with velocity above 0 to the engine's input (none while
     // capturing a chord), learns a controller while learn is armed and queues every
     // controller's last value of the block for its learnt parameter.

@@ -5,7 +5,6 @@
 
 namespace
 {
-constexpr int pitchUnitCount = 4;
 constexpr int unitColourRole = 36;
 
 std::array<juce::String, NqMARLOv3_CenterContent::numUnits> withSuffix (
@@ -44,8 +43,9 @@ NqMARLOv3_CenterContent::NqMARLOv3_CenterContent (juce::AudioProcessorValueTreeS
         const juce::ScopedLock sl (state::treeLockFor (paramTree));
         modMain = childOfParamTree ("modmain");
 
-        for (int unit = 0; unit < pitchUnitCount; ++unit)
-            ensureModTree (modMain, modulatorTreeNames[(size_t) unit]);
+        // Only the unit shown here gets its modulator slots made sure of: the state holds no trees
+        // of the other units, and an editor that is only opened must leave the state as it was.
+        ensureModTree (modMain, modulatorTreeNames[0]);
 
         seqMain = childOfParamTree ("seqmain");
         unitTree = seqMain.getChildWithName (unitIds[0]);

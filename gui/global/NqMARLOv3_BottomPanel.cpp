@@ -11,6 +11,9 @@ constexpr int firstPageTimer = 0;
 constexpr int firstPageDelayMs = 500;
 constexpr int scaleRefreshDelayMs = 200;
 const char* const tabNames[] = { "Main", "----", "----", "Settings" };
+const juce::Colour floatingWindowBackground { 0xff505050 };
+constexpr double floatingWindowAspectRatio = 1.4;
+constexpr int floatingWindowTitleBarHeight = 22;
 } // namespace
 
 NqMARLOv3_BottomPanel::Layout NqMARLOv3_BottomPanel::computeLayout (int w, int h)
@@ -30,6 +33,7 @@ NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState
                                               juce::ValueTree paramTree, Marlov3GlobalData* global, ScaleData* scale)
     : mainPage (state, mainTree, paramTree, *global, *scale),
       settingsPage (state),
+      floatingWindow ("Test", floatingWindowBackground, juce::DocumentWindow::closeButton, mainTree),
       guiState (mainTree)
 {
     const auto fill = palette->role (2, colourIndex);
@@ -49,6 +53,7 @@ NqMARLOv3_BottomPanel::NqMARLOv3_BottomPanel (juce::AudioProcessorValueTreeState
     pages.addTab (tabNames[2], tabColour, nullptr, false);
     pages.addTab (tabNames[3], tabColour, &settingsPage, false);
     showPage (pageSelector.storedPage());
+    setupFloatingWindow();
 
     // Its own timer rather than a free delayed call, so nothing outlives the panel.
     startTimer (firstPageTimer, firstPageDelayMs);
@@ -66,6 +71,18 @@ NqMARLOv3_BottomPanel::~NqMARLOv3_BottomPanel()
 {
     stopTimer (firstPageTimer);
     pages.clearTabs();
+}
+
+void NqMARLOv3_BottomPanel::setupFloatingWindow()
+{
+    floatingWindow.setComponentID (MyDocumentWindow::modulatorWindowId);
+    floatingWindow.setDraggable (true);
+    floatingWindow.setUsingNativeTitleBar (false);
+    floatingWindow.setTitleBarButtonsRequired (juce::DocumentWindow::closeButton, true);
+    floatingWindow.setResizable (true, false);
+    floatingWindow.getConstrainer()->setFixedAspectRatio (floatingWindowAspectRatio);
+    floatingWindow.setTitleBarHeight (floatingWindowTitleBarHeight);
+    floatingWindow.setOpaque (true);
 }
 
 void NqMARLOv3_BottomPanel::setupPageSelector()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/editor/MyDocumentWindow.h"
+#include "gui/editor/MyWndwBar.h"
 #include "gui/foundation/GuiPalette.h"
 #include "gui/foundation/NqCLAF_Base.h"
 #include "gui/global/BottomMenuButton.h"
@@ -10,7 +12,9 @@
 
 // The strip along the bottom of the main panel: one of four pages in a tabbed component whose tab
 // bar is hidden, chosen by the page selector at the left edge. The selected page is stored in
-// "maintree" as "btm_wndwsel", so it travels with the plug-in state.
+// "maintree" as "btm_wndwsel", so it travels with the plug-in state. It also holds a floating window
+// ("floatmodwndw") and a menu-bar model for a panel that could float out of it; this edition never
+// shows either.
 class NqMARLOv3_BottomPanel : public juce::Component,
                               public juce::MultiTimer
 {
@@ -46,6 +50,8 @@ public:
     SettingPanelMain& getSettingsPage() noexcept { return settingsPage; }
     juce::Colour getFrameFill() const { return frameFill.getFill().colour; }
     juce::Colour getFrameOutline() const { return frameOutline.getFill().colour; }
+    MyDocumentWindow& getFloatingWindow() noexcept { return floatingWindow; }
+    MyWndwBar& getWindowBar() noexcept { return windowBar; }
 
 private:
     juce::SharedResourcePointer<GuiPalette> palette;
@@ -56,8 +62,11 @@ private:
     juce::TabbedComponent pages { juce::TabbedButtonBar::TabsAtTop };
     ScaleEtcMainPanel mainPage;     // the tabs only show the pages, which go before them
     SettingPanelMain settingsPage;
+    MyWndwBar windowBar;                // attached to no window
+    MyDocumentWindow floatingWindow;    // never on the desktop, in a parent or filled
     juce::DrawablePath frameFill, frameOutline;  // the selector's frame, behind every other child
     juce::ValueTree guiState;
 
     void setupPageSelector();
+    void setupFloatingWindow();
 };

@@ -1,6 +1,7 @@
 #include "gui/global/RecPanel.h"
 
 #include "core/Marlov3GlobalData.h"
+#include "core/SafeConvert.h"
 #include "gui/editor/NqMARLOv3_MainPanel.h"
 #include "gui/editor/NqMarlov3AudioProcessorEditor.h"
 #include "gui/foundation/ColourShading.h"
@@ -9,7 +10,6 @@
 #include "gui/global/PanelCaption.h"
 #include "gui/global/RecEditPanel.h"
 #include "gui/pitch/WidgetBindings.h"
-#include "state/TreeEditLock.h"
 
 namespace
 {
@@ -29,23 +29,12 @@ const juce::Colour targetBoxOutline { 0xff909090 };
 const juce::Identifier lengthKey { "p0_recleng" };
 constexpr int maxBars = 128;
 
-// A stored length the box cannot show is brought into its range, keeping the take length it
-// already gave: text that is no number becomes the default 1, lengths below 0 become 1 and above
-// 128 become 128, as the recorder reads them; 0, which the recorder reads as the longest take,
-// becomes 128 (the box would otherwise show 1 for it).
-void repairStoredLength (juce::ValueTree otherParams)
+// The take length the recorder makes of a stored number: whole bars, and 0 (also text that is no
+// number) for the longest take, 128 bars; the box's range then holds the rest to 1..128.
+double takeLengthOf (double stored)
 {
-    if (! otherParams.hasProperty (lengthKey))
-        return;
-
-    const auto stored = otherParams[lengthKey];
-    const auto text = stored.toString().trim();
-    const bool numeric = ! stored.isString() || (text.isNotEmpty() && text.containsOnly ("+-.0123456789eE"));
-    const int bars = numeric ? (int) (double) stored : 1;
-    const int repaired = bars == 0 ? maxBars : juce::jlimit (1, maxBars, bars);
-
-    if (! numeric || (double) repaired != (double) stored)
-        state::setTreeProperty (otherParams, lengthKey, repaired);
+    const int bars = nq::truncateToInt (nq::finiteOrZero (stored));
+    return bars == 0 ? maxBars : bars;
 }
 } // namespace
 
@@ -100,18 +89,15 @@ RecPanel::RecPanel (juce::ValueTree tree, Marlov3GlobalData& globalModel)
     setupLengthBox();
 
     // An editor opened while the engine's transport start is still flagged hides the button; it
-    // comes back here in any case.
-    juce::Timer::callAfterDelay (firstShowDelayMs, [safeThis = juce::Component::SafePointer<RecPanel> (this)]
-                                 {
-                                     if (safeThis != nullptr)
-                                         safeThis->recButton.setVisible (true);
-                                 });
+    // comes back a second later in any case. A timer of the panel's own, so that nothing pending
+    // outlives it.
+    startTimer (firstShowTimer, firstShowDelayMs);
     startTimer (stateChangePollTimer, stateChangePollMs);
 }
 
 RecPanel::~RecPanel()
 {
-    for (const int id : { armedPollTimer, stateChangePollTimer, stateChangeDelayTimer, itemRefreshTimer })
+    for (const int id : { armedPollTimer, stateChangePollTimer, stateChangeDelayTimer, itemRefreshTimer, firstShowTimer })
         stopTimer (id);
 
     cancelPendingUpdate();
@@ -173,11 +159,11 @@ void RecPanel::setupLengthBox()
     lengthBox.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     lengthBox.setTextBoxIsEditable (true);
 
-    // Created with the length the model and the state start with, so box and take agree; a
-    // stored 0 (the longest take) is kept as 128.
-    const auto otherParams = recorderKeysOf (paramTree);
-    repairStoredLength (otherParams);
-    bindSliderToProperty (otherParams, lengthKey, 1.0f, { 1.0, (double) maxBars, 1.0 }, lengthBox);
+    // Created with the length the model and the state start with, so box and take agree. A stored
+    // length is shown as the take it gives and kept as it is until the user sets another: building
+    // the panel is no edit of the state.
+    bindSliderToProperty (recorderKeysOf (paramTree), lengthKey, 1.0f, { 1.0, (double) maxBars, 1.0 }, lengthBox,
+                          takeLengthOf);
     applyLengthBoxColours (palette->role (backgroundRole, colourIndex));
 }
 
@@ -288,6 +274,11 @@ void RecPanel::timerCallback (int timerId)
         case itemRefreshTimer:
             stopTimer (itemRefreshTimer);
             refreshDragItems();
+            break;
+
+        case firstShowTimer:
+            stopTimer (firstShowTimer);
+            recButton.setVisible (true);
             break;
 
         default:

@@ -31,7 +31,8 @@ public:
         armedPollTimer = 0,      // 300 ms after arming: waits until the engine has cleared slot 0
         stateChangePollTimer,    // 40 ms: the engine's wake-up flag
         stateChangeDelayTimer,   // 100 ms after a wake-up, once
-        itemRefreshTimer         // 100 ms after the armed poll ends, once
+        itemRefreshTimer,        // 100 ms after the armed poll ends, once
+        firstShowTimer           // 1 s after construction, once: shows the rec button
     };
 
     struct Layout

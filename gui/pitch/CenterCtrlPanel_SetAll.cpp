@@ -35,16 +35,14 @@ CenterCtrlPanel_SetAll::CenterCtrlPanel_SetAll (int kind, int unit, juce::ValueT
     addAndMakeVisible (arrows);
     arrows.setPitchUnit (unitIndex);
 
-    juce::Timer::callAfterDelay (firstShowDelayMs, [safeThis = juce::Component::SafePointer<CenterCtrlPanel_SetAll> (this)]
-    {
-        if (safeThis != nullptr)
-            safeThis->showTargetEditor();
-    });
+    // A timer of the panel's own, so that nothing pending outlives it.
+    startTimer (firstShowTimer, firstShowDelayMs);
 }
 
 CenterCtrlPanel_SetAll::~CenterCtrlPanel_SetAll()
 {
     stopTimer (applyTimer);
+    stopTimer (firstShowTimer);
     targetMenu.setLookAndFeel (nullptr);
 
     for (auto* label : { &targetLabel, &valueLabel })
@@ -164,7 +162,14 @@ void CenterCtrlPanel_SetAll::showTargetEditor()
 void CenterCtrlPanel_SetAll::timerCallback (int timerId)
 {
     if (timerId == applyTimer)
+    {
         applySetAll();
+    }
+    else if (timerId == firstShowTimer)
+    {
+        stopTimer (firstShowTimer);
+        showTargetEditor();
+    }
 }
 
 void CenterCtrlPanel_SetAll::applySetAll()

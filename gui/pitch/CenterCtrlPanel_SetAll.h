@@ -21,6 +21,7 @@ class CenterCtrlPanel_SetAll : public juce::Component,
 public:
     static constexpr int applyTimer = 0;
     static constexpr int applyDelayMs = 10;
+    static constexpr int firstShowTimer = 1;
     static constexpr int firstShowDelayMs = 500;
 
     CenterCtrlPanel_SetAll (int unitKind, int unitIndex, juce::ValueTree guiState);

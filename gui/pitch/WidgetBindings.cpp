@@ -19,8 +19,12 @@ class SliderViewOfNumber final : public juce::Value::ValueSource,
                                  private juce::Value::Listener
 {
 public:
-    SliderViewOfNumber (juce::Value storedValue, juce::NormalisableRange<double> sliderRange, double fallbackValue)
-        : stored (std::move (storedValue)), range (std::move (sliderRange)), fallback (fallbackValue)
+    SliderViewOfNumber (juce::Value storedValue, juce::NormalisableRange<double> sliderRange, double fallbackValue,
+                        std::function<double (double)> shownForStored)
+        : stored (std::move (storedValue)),
+          range (std::move (sliderRange)),
+          fallback (fallbackValue),
+          shownFor (std::move (shownForStored))
     {
         stored.addListener (this);
     }
@@ -30,13 +34,13 @@ public:
     juce::var getValue() const override
     {
         const auto value = stored.getValue();
-        const auto number = (double) value;
+        const auto number = shownFor != nullptr ? shownFor ((double) value) : (double) value;
 
         if (! std::isfinite (number))
             return fallback;
 
         const auto shown = range.snapToLegalValue (number);
-        return shown == number ? value : juce::var (shown);
+        return shown == (double) value ? value : juce::var (shown);
     }
 
     void setValue (const juce::var& newValue) override { stored = newValue; }
@@ -47,6 +51,7 @@ private:
     juce::Value stored;
     const juce::NormalisableRange<double> range;
     const double fallback;
+    const std::function<double (double)> shownFor;
 
     JUCE_DECLARE_NON_COPYABLE (SliderViewOfNumber)
 };
@@ -55,12 +60,19 @@ private:
 void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, float defaultValue,
                            juce::NormalisableRange<double> range, juce::Slider& slider)
 {
+    bindSliderToProperty (std::move (tree), key, defaultValue, std::move (range), slider, nullptr);
+}
+
+void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, float defaultValue,
+                           juce::NormalisableRange<double> range, juce::Slider& slider,
+                           std::function<double (double)> shownFor)
+{
     const auto widenedDefault = (double) defaultValue;
     state::createTreePropertyIfMissing (tree, key, widenedDefault);
 
     slider.setNormalisableRange (range);
-    slider.getValueObject().referTo (
-        juce::Value (new SliderViewOfNumber (state::lockedTreePropertyValue (tree, key), range, widenedDefault)));
+    slider.getValueObject().referTo (juce::Value (new SliderViewOfNumber (state::lockedTreePropertyValue (tree, key),
+                                                                          range, widenedDefault, std::move (shownFor))));
     slider.setDoubleClickReturnValue (true, widenedDefault, juce::ModifierKeys::altModifier);
 }
 

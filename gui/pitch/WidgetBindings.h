@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 // Ties a control to a value-tree property for the control's lifetime. The property is created with
 // the initial value when the tree lacks it (listeners hear that once); an existing property is kept
 // whatever its type. From then on edits flow both ways: a user edit writes the property, a change
@@ -15,6 +17,13 @@
 // as the default, without writing anything back: the property changes only when the slider does.
 void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, float defaultValue,
                            juce::NormalisableRange<double> range, juce::Slider& slider);
+
+// The same for a stored number that means another one on screen: `shownFor` turns the stored
+// number into the one the slider shows, before it is held within the range. Still nothing is
+// written back.
+void bindSliderToProperty (juce::ValueTree tree, const juce::Identifier& key, float defaultValue,
+                           juce::NormalisableRange<double> range, juce::Slider& slider,
+                           std::function<double (double)> shownFor);
 
 // Created as the integer 0 or 1; the toggle state refers to the property.
 void bindButtonToProperty (juce::ValueTree tree, const juce::Identifier& key, bool defaultValue,

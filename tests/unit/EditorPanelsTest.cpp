@@ -206,6 +206,38 @@ TEST (EditorTrees, StayLiveAcrossHostStateLoads)
     EXPECT_EQ ((double) unitTree["p1m11_pch1"], 6.0);
 }
 
+// An editor that is only opened and closed edits nothing: the state chunk stays byte for byte what
+// it was, also for a stored take length the recorder panel cannot show as it is, and the "Dummy"
+// parameter that tells the host of a change is never flipped.
+TEST (EditorTrees, OpeningAndClosingTheEditorLeavesTheStateAsItWas)
+{
+    for (const auto& length : { juce::var(), juce::var (0), juce::var (1000), juce::var ("-3") })
+    {
+        NoSettingsFile noSettings;
+        NqMarlov3AudioProcessor processor;
+
+        if (! length.isVoid())
+        {
+            auto document = processor.createStateXml ({});
+            document.getChildByName ("param")->getChildByName ("otherparams")->setAttribute ("p0_recleng", length.toString());
+            juce::MemoryBlock chunk;
+            juce::AudioProcessor::copyXmlToBinary (document, chunk);
+            loadChunk (processor, chunk);
+        }
+
+        const auto before = stateChunk (processor);
+        const auto dummy = hostValue (processor, "dummy");
+
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+        pumpMessages (100);
+        editor.reset();
+        pumpMessages (400);   // past the 300 ms after which a tree change would flip "Dummy"
+
+        EXPECT_TRUE (stateChunk (processor) == before) << "stored take length " << length.toString();
+        EXPECT_EQ (hostValue (processor, "dummy"), dummy) << "stored take length " << length.toString();
+    }
+}
+
 TEST (EditorTrees, MissingSubtreesAreCreatedOrLeftUnboundWithoutFailing)
 {
     NqMarlov3AudioProcessor processor;
@@ -216,10 +248,12 @@ TEST (EditorTrees, MissingSubtreesAreCreatedOrLeftUnboundWithoutFailing)
     std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
     ASSERT_EVENTUALLY (processor.paramTree.getChildWithName ("modmain").isValid());
 
+    // Only the unit the editor shows gets its modulators; the state holds no trees of the others.
     const auto modMain = processor.paramTree.getChildWithName ("modmain");
     ASSERT_TRUE (modMain.isValid());
-    for (const auto* name : { "ptchsq1mod", "ptchsq2mod", "ptchsq3mod", "ptchsq4mod" })
-        EXPECT_EQ (modMain.getChildWithName (name).getNumChildren(), 8) << name;
+    EXPECT_EQ (modMain.getChildWithName ("ptchsq1mod").getNumChildren(), 8);
+    for (const auto* name : { "ptchsq2mod", "ptchsq3mod", "ptchsq4mod" })
+        EXPECT_FALSE (modMain.getChildWithName (name).isValid()) << name;
 
     const auto createdSeqMain = processor.paramTree.getChildWithName ("seqmain");
     ASSERT_TRUE (createdSeqMain.isValid());

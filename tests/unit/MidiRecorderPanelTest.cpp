@@ -177,12 +177,14 @@ struct LengthCase
 {
     const char* description;
     juce::var stored;
-    double kept;    // also what the box shows
+    double shown;    // the take length the recorder makes of the stored value
 };
 
 class RecLength : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P (RecLength, StoredLengthIsKeptOrBroughtIntoRange)
+// Building the panel is no edit: a stored length is kept as it is (a project whose editor is only
+// opened saves what it loaded), and the box shows the take length the recorder makes of it.
+TEST_P (RecLength, StoredLengthIsKeptAndShownAsTheRecorderReadsIt)
 {
     const auto& c = GetParam();
     auto param = c.stored.isUndefined() ? juce::ValueTree ("param") : paramTreeWithLength (c.stored);
@@ -192,18 +194,25 @@ TEST_P (RecLength, StoredLengthIsKeptOrBroughtIntoRange)
 
     ASSERT_EVENTUALLY (param.getChildWithName ("otherparams").isValid());
     const auto other = param.getChildWithName ("otherparams");
-    EXPECT_EQ ((double) other["p0_recleng"], c.kept);
-    EXPECT_EQ (panel.lengthBox.getValue(), c.kept);
+
+    if (c.stored.isVoid() || c.stored.isUndefined())
+        EXPECT_EQ ((double) other["p0_recleng"], 1.0);   // made by the binding
+    else
+        EXPECT_TRUE (other["p0_recleng"].equalsWithSameType (c.stored)) << other["p0_recleng"].toString();
+
+    EXPECT_EQ (panel.lengthBox.getValue(), c.shown);
 }
 
 const LengthCase lengthCases[] = {
     { "no otherparams child: made with length 1", juce::var::undefined(), 1.0 },
     { "missing key is created as 1", juce::var(), 1.0 },
-    { "stored 0 is the longest take: shown and kept as 128", 0, 128.0 },
-    { "negative length becomes the one bar it gave", -5, 1.0 },
-    { "too long is limited to 128", 1000, 128.0 },
-    { "text is no length: the default", "abc", 1.0 },
+    { "stored 0 is the longest take", 0, 128.0 },
+    { "negative length records one bar", -5, 1.0 },
+    { "too long records 128 bars", 1000, 128.0 },
+    { "text that is no number reads as 0, the longest take", "abc", 128.0 },
+    { "fraction is cut to whole bars", 2.7, 2.0 },
     { "length from a loaded state", "2", 2.0 },
+    { "stored 0 from a loaded state", "0", 128.0 },
     { "two bars", 2, 2.0 },
 };
 
