@@ -283,7 +283,7 @@ TEST_F (FreshInstallPresets, UnwritableDocumentsMakeNothingAndShowTheExistingMes
     EXPECT_EQ (parts.name->getText(), "") << "never the folder's own name";
 
     parts.typeAndReturn ("first");
-    ASSERT_TRUE (pumpUntil ([&] { return editor.getSaveDialog().getDialogBox() == nullptr; }, 10000));
+    ASSERT_EVENTUALLY (editor.getSaveDialog().getDialogBox() == nullptr);
     ASSERT_NE (editor.getMessageWindow(), nullptr);
     EXPECT_EQ (editor.getMessageWindow()->text, "Folder permission denied.");
     EXPECT_TRUE (documents.madeNothing());
@@ -310,7 +310,7 @@ TEST_F (FreshInstallPresets, SaveAsStartsInTheUserFolderWithTheFocusInAnEmptyNam
 
     // Typed at once, then Return: saved under that name, listed by the browser at once.
     parts.typeAndReturn ("first");
-    ASSERT_TRUE (pumpUntil ([&] { return userFolder().getChildFile ("first.zip").existsAsFile(); }, 10000));
+    ASSERT_EVENTUALLY (userFolder().getChildFile ("first.zip").existsAsFile());
     EXPECT_EQ (session->processor->getPresetName(), "first");
 
     editor.buildPresetBrowserMenu (session->processor->presetFolder.toString(), {});
@@ -347,7 +347,7 @@ TEST_F (FreshInstallPresets, NamesWithAFolderPartMakeSubFoldersButNeverLeadOut)
         DialogParts parts (*dialog);
         ASSERT_TRUE (parts.complete());
         parts.typeAndReturn (c.typed);
-        ASSERT_TRUE (pumpUntil ([&] { return editor.getSaveDialog().getDialogBox() == nullptr; }, 10000));
+        ASSERT_EVENTUALLY (editor.getSaveDialog().getDialogBox() == nullptr);
 
         if (c.written != nullptr)
         {
@@ -445,7 +445,7 @@ TEST_F (FreshInstallPresets, ThePresetFolderDialogStoresTheChosenFolderAndMakesI
     parts.browser->setRoot (chosen);
     parts.name->setText ({}, true);
     parts.confirm->triggerClick();
-    ASSERT_TRUE (pumpUntil ([&] { return session->processor->presetFolder.toString() == chosen.getFullPathName(); }, 10000));
+    ASSERT_EVENTUALLY (session->processor->presetFolder.toString() == chosen.getFullPathName());
     EXPECT_TRUE (chosen.getChildFile ("User").isDirectory());
     EXPECT_EQ (settingsfile::read()["presetLocation"], chosen.getFullPathName());
 }

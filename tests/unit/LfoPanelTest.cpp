@@ -235,13 +235,13 @@ TEST_P (SahModeFollows, TheStoredValueAfterAChangeMadeOnlyFromOutside)
     FloatUnitPanel unitPanel { &source.processor.lfoData, {} };
     unitPanel.attachToState (source.mod1, "p6m111_");
     auto& selector = unitPanel.body.sahModeSelector;
-    ASSERT_TRUE (pumpUntil ([&] { return ! selector.isTimerRunning (0); }, 10000));
+    ASSERT_EVENTUALLY (! selector.isTimerRunning (0));
     ASSERT_TRUE (selector.buttons[0].getToggleState());
 
     GetParam().change (source);
     ASSERT_EQ ((int) source.mod1["p6m111_bsahm"], 1);
 
-    EXPECT_TRUE (pumpUntil ([&] { return selector.buttons[1].getToggleState(); }, 10000));
+    EXPECT_EVENTUALLY (selector.buttons[1].getToggleState());
     EXPECT_FALSE (selector.buttons[0].getToggleState());
     EXPECT_EQ (selector.getSelectedIndex(), 1);
 }

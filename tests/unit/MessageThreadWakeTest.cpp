@@ -1,6 +1,8 @@
 #include "core/MessageThreadWake.h"
 #include "core/RealtimeScope.h"
 
+#include "support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,18 +10,6 @@
 
 namespace
 {
-// Runs the message loop until `condition` holds; the limit only guards against a hang.
-template <typename Condition>
-bool pumpUntil (Condition condition)
-{
-    const auto end = juce::Time::getMillisecondCounter() + 10000;
-
-    while (! condition() && juce::Time::getMillisecondCounter() < end)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-
-    return condition();
-}
-
 void wakeAsTheAudioThreadDoes (MessageThreadWake& wake) NQ_NONBLOCKING
 {
     wake.wake();
@@ -39,7 +29,7 @@ TEST (MessageThreadWake, WakesFromAnotherThreadRunTheCallbackOnTheMessageThread)
     std::thread other ([&] { for (int i = 0; i < 100; ++i) wake.wake(); });
     other.join();
 
-    EXPECT_TRUE (pumpUntil ([&] { return runs > 0; }));
+    EXPECT_EVENTUALLY (runs > 0);
     EXPECT_FALSE (offTheMessageThread);
 }
 
@@ -52,7 +42,7 @@ TEST (MessageThreadWake, WakingFromTheAudioThreadIsRealtimeSafe)
     std::thread audio ([&] { wakeAsTheAudioThreadDoes (wake); });
     audio.join();
 
-    EXPECT_TRUE (pumpUntil ([&] { return runs > 0; }));
+    EXPECT_EVENTUALLY (runs > 0);
 }
 
 // Fault: a wake that came while the callback ran was taken for the one being served and lost.
@@ -68,7 +58,7 @@ TEST (MessageThreadWake, AWakeDuringTheCallbackBringsAnotherRun)
     self = &wake;
 
     wake.wake();
-    EXPECT_TRUE (pumpUntil ([&] { return runs == 2; }));
+    EXPECT_EVENTUALLY (runs == 2);
 }
 
 // The processor stops its wake before its members go, and its base's destructor stops it again.

@@ -193,7 +193,7 @@ TEST_F (ProcessorTimers, SnapshotPublishedOnAnotherThreadReachesTheModulatorMode
     std::thread other ([this] { processor.pitchData.setParameter ("p1m11_snp", 4.0f); });
     other.join();
 
-    EXPECT_TRUE (pumpUntil ([this] { return (int) processor.lfoData.currentSnapshot[0].getValue() == 4; }));
+    EXPECT_EVENTUALLY ((int) processor.lfoData.currentSnapshot[0].getValue() == 4);
 }
 
 TEST (TimerRestartRequests, LatestRequestWinsAndCancelForgetsIt)
