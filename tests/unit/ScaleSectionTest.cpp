@@ -317,7 +317,7 @@ TEST (ScaleKeyEditor, DocumentThatIsNoScalePresetLoadsNothing)
     panel.buildPresetMenu();
     ASSERT_EQ (panel.presetFiles.size(), 1);
 
-    click (panel.key (1));
+    clickAndWait (panel.key (1));
     panel.loadPresetAt (0);
     EXPECT_FALSE (panel.key (1).getToggleState());
     EXPECT_FALSE ((bool) param["p8_scale_type1_wkey2"]);
