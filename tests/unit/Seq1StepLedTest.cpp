@@ -148,10 +148,12 @@ TEST_F (Seq1StepLeds, CounterAdvancedByAnotherThreadIsReadWhole)
         }
     });
 
-    const auto end = juce::Time::getMillisecondCounter() + 400;
+    // Watched for 400 ms at least, and on a busy machine until a lit shape has been seen.
+    const auto start = juce::Time::getMillisecondCounter();
+    const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounter() - start); };
     int shapesSeen = 0;
 
-    while (juce::Time::getMillisecondCounter() < end)
+    while ((elapsed() < 400 || shapesSeen == 0) && elapsed() < testwait::limitMilliseconds)
     {
         pumpMessages (5);
         const auto& lit = leds.getHighlight();

@@ -38,8 +38,8 @@ const StepSyntax stepSyntax[] = {
                                     "                            (at most MAX_MS, 5000; fails when it drew nothing)" },
     { "shot", "s", Extras::none, "shot FILE.png               screenshot of the editor as the screen shows it" },
     { "until-changed", "?i", Extras::none, "until-changed [MAX_MS]      run the message loop until the plug-in's state differs from\n"
-                                           "                            what it was before the last click, drag or key (at most\n"
-                                           "                            MAX_MS, 10000; fails when not)" },
+                                           "                            what it was before the last click, drag or key and then\n"
+                                           "                            stays for 150 ms (at most MAX_MS, 10000; fails when not)" },
     { "until-state", "sss?i", Extras::none, "until-state PATH KEY VALUE [MAX_MS]  run the message loop until the element PATH of\n"
                                              "                            the plug-in's state (child names joined by '/', '.' for the\n"
                                              "                            root) has KEY = VALUE (at most MAX_MS, 10000; fails when not)" },

@@ -654,8 +654,25 @@ bool EditorSession::stepUntilChanged (const EditorStep& step, juce::String& erro
     }
 
     const int maxMs = untilLimit (step, 0);
-    const auto changed = [&instance] { return editedState (PluginChunk::get (*instance.plugin)) != instance.stateBeforeInput; };
-    const auto waited = pumpUntil (changed, maxMs);
+    // An edit may come in several messages (the moves of a drag, a recall after its switch): the
+    // state has changed and then stayed the same for a while, as "settle" waits for drawing.
+    const auto start = juce::Time::getMillisecondCounter();
+    const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounter() - start); };
+    auto last = instance.stateBeforeInput;
+    int lastChange = -1;
+    const auto changedAndQuiet = [&]
+    {
+        auto now = editedState (PluginChunk::get (*instance.plugin));
+
+        if (now != last)
+        {
+            last = std::move (now);
+            lastChange = elapsed();
+        }
+
+        return lastChange >= 0 && elapsed() - lastChange >= settledQuietMs;
+    };
+    const auto waited = pumpUntil (changedAndQuiet, maxMs);
 
     if (waited < 0)
     {
