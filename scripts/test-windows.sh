@@ -6,8 +6,8 @@
 #     of the default pattern (4 bars at 120 BPM) at the same sample positions as on Linux;
 #   - the editors under wine on a private X server (Xvfb): the size at the default scale and at a
 #     stored scale of 1.5, a click on MUTE, closing and unloading, the screenshots against the
-#     Linux editor's on the same server (ShotComparison.h), two editors in one process, and
-#     settings that cannot be used.
+#     Linux editor's on the same server (ShotComparison.h), two editors in one process,
+#     settings that cannot be used, and "Save As": its dialog inside the editor saving a typed name.
 #
 #   scripts/test-windows.sh [x64|x86|all]     (default: x64)
 #
@@ -339,6 +339,28 @@ check_unusable_settings() {
     mv "$appdata.kept" "$appdata"
 }
 
+# "Save As" in the editor at 100 %: the dialog is drawn inside the editor (a shot of it open), a
+# name typed at once goes into its name field, and a real click on its Save button (the dialog is
+# centred in the editor, its button at 746,362) saves the preset into the preset folder's "User"
+# sub-folder under wine's Documents folder.
+check_save_dialog() {
+    local arch="$1" label="$2" plugin="$3" name="$1-$2-save-dialog" preset
+    store_scale "$arch" ""
+    if ! (cd "$work" && run_wine "$arch" editor "$plugin" move "${park[@]}" wait 300 settle click 715 12 settle \
+            shot "$name.png" key w key i key n key d key o key w key s key f key i key r key s key t \
+            click 746 362 settle move "${park[@]}" > "$name.out" 2> "$name.err") || ! grep -q '^done ' "$work/$name.out"; then
+        fail "$name: the save dialog run failed or hung: $(grep '^error ' "$work/$name.out" | head -n 1) (see $work/$name.out)"
+        return
+    fi
+    preset="$(find -L "$work/wine-$arch/drive_c/users" -path '*/KELVO free Preset/User/windowsfirst.zip' 2>/dev/null | head -n 1)"
+    if [ -n "$preset" ] && python3 -c 'import sys, zipfile; z = zipfile.ZipFile (sys.argv[1]); sys.exit (z.namelist() != ["windowsfirst.nqkelvo"] or z.testzip() is not None)' "$preset"; then
+        pass "$name: the dialog opened inside the editor ($name.png), took the typed name and its Save button saved $(basename "$preset")"
+    else
+        fail "$name: no valid windowsfirst.zip in the preset folder's User sub-folder after a click on the dialog's Save button (see $work/$name.out and $name.png)"
+    fi
+    rm -f "$preset"
+}
+
 check_editors() {
     local arch="$1" vst3="$2" vst2="$3" label plugin linux_plugin
     for label in vst3 vst2; do
@@ -350,6 +372,7 @@ check_editors() {
         check_editor "$arch" "$label" "$plugin" "$linux_plugin" 1 1000x398
         check_editor "$arch" "$label" "$plugin" "$linux_plugin" 1.5 1500x597
         check_unusable_settings "$arch" "$label" "$plugin" "$linux_plugin"
+        check_save_dialog "$arch" "$label" "$plugin"
     done
     check_two_editors "$arch" "$vst3" "$vst2"
 }
