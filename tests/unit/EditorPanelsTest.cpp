@@ -229,7 +229,7 @@ TEST (EditorTrees, OpeningAndClosingTheEditorLeavesTheStateAsItWas)
         const auto dummy = hostValue (processor, "dummy");
 
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
-        pumpMessages (100);
+        pumpMessages (300);   // past the editor's deferred 10 and 200 ms steps: none of them may edit
         editor.reset();
         pumpMessages (400);   // past the 300 ms after which a tree change would flip "Dummy"
 

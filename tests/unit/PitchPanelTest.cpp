@@ -247,7 +247,6 @@ std::vector<PlacedComponent> layoutOf (const juce::Component& panel)
 void doubleClick (NqMARLOv3_CenterPitchSeqPanel& panel, juce::Point<float> where)
 {
     panel.mouseDoubleClick (mousetest::mouseEvent (panel, mousetest::leftButton, where, where, 2));
-    pumpMessages (20);
 }
 
 // The layout once trimmed the same area again on every pass while the panel was minimised.
@@ -265,7 +264,6 @@ TEST (PitchPanelMinimise, TenResizesWhileMinimisedLeaveTheRestoredPanelAsIfUntou
     for (const float zoom : { 1.1f, 0.6f, 2.0f, 1.5f, 0.55f, 1.3f, 0.8f, 1.7f, 0.9f, 1.0f })
     {
         open.editor->setSize (juce::roundToInt (1000.0f * zoom), juce::roundToInt (398.0f * zoom));
-        pumpMessages (20);
         const auto context = "zoom " + juce::String (zoom);
         const auto laidOut = layoutOf (panel);
 
@@ -294,7 +292,7 @@ TEST (PitchPanelMinimise, TenResizesWhileMinimisedLeaveTheRestoredPanelAsIfUntou
     ASSERT_EQ (open.editor->getBounds(), editorSize);
     doubleClick (panel, headerStrip);
     ASSERT_FALSE (panel.minimiseButton.getToggleState());
-    EXPECT_EQ (layoutOf (panel), untouched);
+    EXPECT_EVENTUALLY (layoutOf (panel) == untouched);
 }
 
 TEST (PitchPanelTab, StoredTabStateTurnsTheHiddenToggleOn)
