@@ -79,7 +79,7 @@ private:
     // '<' name attributes ('/>' | '>'); an open element is pushed onto `open`.
     bool readStartTag (std::vector<std::string_view>& open)
     {
-        if (atEnd() || input[pos] != '<' || (int) open.size() >= maxXmlDepth)
+        if (atEnd() || input[pos] != '<' || (int) open.size() >= maxXmlDepth || ++elements > maxXmlElements)
             return false;
 
         ++pos;
@@ -130,8 +130,13 @@ private:
             return false;
 
         const char quote = input[pos++];
+        const auto start = pos;
+        const auto referencesBefore = references;
 
         if (! readCharacterData (quote))
+            return false;
+
+        if (pos - start > maxXmlValueBytes || references - referencesBefore > maxXmlReferencesPerValue)
             return false;
 
         ++pos;
@@ -180,6 +185,9 @@ private:
     // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" or "&#N;" / "&#xH;" naming a scalar value.
     bool readReference()
     {
+        if (++references > maxXmlReferences)
+            return false;
+
         for (const char* named : { "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" })
         {
             if (startsWith (named))
@@ -233,6 +241,7 @@ private:
     }
 
     // The identifier characters of JUCE's parser: ASCII letters, digits, '_', '-', ':', '.'.
+    // Empty (refused by every caller) when longer than a name may be.
     std::string_view readName()
     {
         const auto start = pos;
@@ -240,7 +249,7 @@ private:
         while (! atEnd() && isNameCharacter (input[pos]))
             ++pos;
 
-        return input.substr (start, pos - start);
+        return pos - start <= maxXmlNameBytes ? input.substr (start, pos - start) : std::string_view();
     }
 
     static bool isNameCharacter (char c)
@@ -303,6 +312,8 @@ private:
     size_t pos = 0;
     std::unordered_set<std::string_view> names;
     int attributesInText = 0;
+    int elements = 0;
+    int references = 0;
 };
 } // namespace
 

@@ -15,7 +15,11 @@
 // attribute values; at most `maxXmlAttributesPerElement` attributes on one element,
 // `maxXmlAttributes` in the whole text and `maxXmlNames` distinct element and attribute names;
 // entity references that are the five named ones or a numeric reference to a Unicode scalar
-// value other than 0.
+// value other than 0. JUCE 7 decodes an attribute value by appending each reference to what it
+// has decoded so far, re-measuring and copying all of it, so a value costs its references times
+// its length: the references of one value and of the whole text, the length of a value, the
+// length of a name and the number of elements are bounded too. Every check is linear in the
+// length of the text.
 namespace state
 {
 constexpr int maxXmlDepth = 64;
@@ -25,6 +29,17 @@ constexpr int maxXmlDepth = 64;
 constexpr int maxXmlAttributesPerElement = 4096;
 constexpr int maxXmlAttributes = 65536;
 constexpr int maxXmlNames = 16384;
+
+// Far above what the system writes: a state document has 123 elements, names of at most 26
+// bytes, values of at most 255 bytes (a preset name) and no references unless a name holds
+// '&', '<', '>' or a quote; a settings file value is a folder path (at most 4096 bytes, each
+// byte of which might need a reference). Values of 16 KiB with 1024 references each, within the
+// document's 16384 references, are decoded by JUCE in well under a second.
+constexpr int maxXmlElements = 8192;
+constexpr size_t maxXmlNameBytes = 256;
+constexpr size_t maxXmlValueBytes = 16384;
+constexpr int maxXmlReferencesPerValue = 1024;
+constexpr int maxXmlReferences = 16384;
 
 // `text` is UTF-8 of `numBytes` bytes (no terminating zero needed).
 bool hasAcceptableXmlShape (const char* text, size_t numBytes);
