@@ -1,5 +1,7 @@
 #include "core/PluginSettingState.h"
 
+#include "state/BoundedRead.h"
+#include "state/SafeFileWrite.h"
 #include "state/XmlDocumentReader.h"
 
 #include <cmath>
@@ -81,45 +83,77 @@ float PluginSettingState::limitScaleFactor (double factor)
     return juce::jlimit (minWindowScaleFactor, maxWindowScaleFactor, (float) factor);
 }
 
-// JUCE's properties file form, with no more values than a settings file has any use for:
-// reading a value costs a search through those before it, so many values cost their square.
-bool PluginSettingState::isAcceptableSettingsFile (const juce::File& file)
+// JUCE's properties file form ("PROPERTIES" holding "VALUE" elements with "name" and "val"),
+// with no more values than a settings file has any use for. JUCE's own properties file reads
+// the file again by path, unguarded, every time it is opened; here the file is opened once and
+// only the bytes of that one read are parsed.
+std::unique_ptr<juce::PropertySet> PluginSettingState::readSettingsFile()
 {
-    if (! file.exists())
-        return true;
+    juce::MemoryBlock bytes;
+    const auto read = presetfiles::readFileBounded (getSettingsFile(), (juce::int64) maxSettingsFileBytes, bytes);
 
-    const auto document = state::parseXmlFile (file, maxSettingsFileBytes);
-    return document != nullptr && document->getTagName() == "PROPERTIES"
-           && document->getNumChildElements() <= maxSettingsValues;
+    if (read == presetfiles::ReadOutcome::missing)
+        return std::make_unique<juce::PropertySet>();
+
+    if (read != presetfiles::ReadOutcome::read)
+        return {};
+
+    const auto document = state::parseXmlBytes (bytes);
+
+    if (document == nullptr || document->getTagName() != "PROPERTIES"
+        || document->getNumChildElements() > maxSettingsValues)
+        return {};
+
+    return settingsFromDocument (*document);
 }
 
-juce::PropertiesFile* PluginSettingState::openSettingsFile()
+// As JUCE reads its properties files: a value held as a child element is that element's text.
+std::unique_ptr<juce::PropertySet> PluginSettingState::settingsFromDocument (const juce::XmlElement& document)
 {
-    // JUCE's own reader recurses without limit and trusts what it reads; it only ever sees a
-    // file that the guarded reader accepted.
-    if (! isAcceptableSettingsFile (getSettingsFile()))
-        return nullptr;
+    auto settings = std::make_unique<juce::PropertySet>();
 
-    appProperties.setStorageParameters (settingsFileOptions());
-    return appProperties.getUserSettings();
+    for (const auto* value : document.getChildWithTagNameIterator ("VALUE"))
+    {
+        const auto name = value->getStringAttribute ("name");
+
+        if (name.isEmpty())
+            continue;
+
+        const auto* element = value->getFirstChildElement();
+        settings->setValue (name, element != nullptr
+                                      ? juce::var (element->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()))
+                                      : juce::var (value->getStringAttribute ("val")));
+    }
+
+    return settings;
+}
+
+// The file holds exactly what a save writes, in JUCE's properties file form, through the safe
+// write (a failed save keeps the previous file).
+bool PluginSettingState::writeSettingsFile (juce::PropertySet settings)
+{
+    juce::XmlElement document ("PROPERTIES");
+    const auto& values = settings.getAllProperties();
+
+    for (int i = 0; i < values.size(); ++i)
+    {
+        auto* value = document.createNewChildElement ("VALUE");
+        value->setAttribute ("name", values.getAllKeys()[i]);
+        value->setAttribute ("val", values.getAllValues()[i]);
+    }
+
+    juce::MemoryOutputStream text;
+    document.writeTo (text);
+    return presetfiles::writeFileSafely (getSettingsFile(), text.getMemoryBlock(), presetfiles::MissingFolders::create)
+           == presetfiles::SaveOutcome::saved;
 }
 
 // The refused file is kept beside the new one as the file name + ".bad" (replacing an earlier
 // one), so what it held can still be recovered by hand. Without that copy nothing is replaced.
-bool PluginSettingState::replaceRefusedSettingsFile()
+bool PluginSettingState::keepRefusedSettingsFile()
 {
     const auto target = getSettingsFile();
-
-    if (! target.getParentDirectory().createDirectory())
-        return false;
-
-    if (target.exists() && ! target.moveFileTo (refusedSettingsCopy()))
-        return false;
-
-    juce::TemporaryFile temporary (target);
-
-    return temporary.getFile().replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES/>\n")
-        && temporary.overwriteTargetFileWithTemporary();
+    return target.getParentDirectory().createDirectory() && target.moveFileTo (refusedSettingsCopy());
 }
 
 juce::File PluginSettingState::refusedSettingsCopy()
@@ -132,9 +166,12 @@ juce::File PluginSettingState::refusedSettingsCopy()
 void PluginSettingState::loadSettings()
 {
     // A refused file reads as a missing one, and stays as it is until a setting is changed.
-    const juce::PropertySet missing;
-    auto* opened = openSettingsFile();
-    const juce::PropertySet& file = opened != nullptr ? *opened : missing;
+    auto settings = readSettingsFile();
+
+    if (settings == nullptr)
+        settings = std::make_unique<juce::PropertySet>();
+
+    const auto& file = *settings;
 
     presetFolder = file.getValue ("presetLocation", defaultPresetFolder());
 
@@ -168,27 +205,31 @@ void PluginSettingState::loadSettings()
 
 void PluginSettingState::saveSettings()
 {
-    auto* file = openSettingsFile();
-
     // Every save follows a change by the user: a refused file gives way to a new one.
-    if (file == nullptr && replaceRefusedSettingsFile())
-        file = openSettingsFile();
-
-    if (file == nullptr)
+    if (readSettingsFile() == nullptr && ! keepRefusedSettingsFile())
         return;
 
+    writeSettingsFile (settingsToSave());
+}
+
+// Only what is written here is kept: a legacy folder key was taken over on load, and left in the
+// file it would override the folder saved under the current key at every later load; any other
+// key nothing writes would only be carried from save to save.
+juce::PropertySet PluginSettingState::settingsToSave() const
+{
+    juce::PropertySet file;
     const bool sizeKnown = windowWidth >= 1;
 
-    file->setValue ("presetLocation", presetFolder.toString());
-    file->setValue ("openglonoff", openGlOn);
-    file->setValue ("window_width", sizeKnown ? windowWidth : defaultWindowWidth);
-    file->setValue ("window_height", sizeKnown ? windowHeight : defaultWindowHeight);
-    file->setValue ("window_scalefactor", (double) limitScaleFactor (windowScaleFactor));
-    file->setValue ("resize_rightcorner", resizeRightCorner);
-    file->setValue ("skinmode", skinMode);
+    file.setValue ("presetLocation", presetFolder.toString());
+    file.setValue ("openglonoff", openGlOn);
+    file.setValue ("window_width", sizeKnown ? windowWidth : defaultWindowWidth);
+    file.setValue ("window_height", sizeKnown ? windowHeight : defaultWindowHeight);
+    file.setValue ("window_scalefactor", (double) limitScaleFactor (windowScaleFactor));
+    file.setValue ("resize_rightcorner", resizeRightCorner);
+    file.setValue ("skinmode", skinMode);
 
     for (const auto& folder : kindFolders)
-        file->setValue (folder.key, this->*folder.member);
+        file.setValue (folder.key, this->*folder.member);
 
     std::array<juce::String, numControllers> mapCopy;
 
@@ -198,31 +239,9 @@ void PluginSettingState::saveSettings()
     }
 
     for (int controller = 0; controller < numControllers; ++controller)
-        file->setValue (midiMapKey (controller), mapCopy[(size_t) controller]);
+        file.setValue (midiMapKey (controller), mapCopy[(size_t) controller]);
 
-    removeUnwrittenKeys (*file);
-    file->saveIfNeeded();
-}
-
-// The file holds only what the last save wrote. A legacy folder key was taken over on load; left
-// in the file it would override the folder saved under the current key at every later load. Any
-// other key nothing writes would only be carried from save to save.
-void PluginSettingState::removeUnwrittenKeys (juce::PropertiesFile& file)
-{
-    juce::StringArray written { "presetLocation", "openglonoff", "window_width", "window_height",
-                                "window_scalefactor", "resize_rightcorner", "skinmode" };
-
-    for (const auto& folder : kindFolders)
-        written.add (folder.key);
-
-    for (int controller = 0; controller < numControllers; ++controller)
-        written.add (midiMapKey (controller));
-
-    const auto present = file.getAllProperties().getAllKeys();
-
-    for (const auto& key : present)
-        if (! written.contains (key))
-            file.removeValue (key);
+    return file;
 }
 
 //==============================================================================

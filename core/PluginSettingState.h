@@ -50,7 +50,6 @@ public:
     void setWindowScaleFactor (float factor);
     void setResizeRightCorner (bool on);
 
-    juce::ApplicationProperties appProperties;
     bool openGlOn = false;
     juce::String currentPresetFile;
     juce::String currentPresetFolder;
@@ -96,11 +95,13 @@ private:
 
     static const std::array<KindFolder, 8> kindFolders;
 
-    // The settings file through the guarded reader: null when it exists but was refused.
-    juce::PropertiesFile* openSettingsFile();
-    static bool isAcceptableSettingsFile (const juce::File& file);
-    static bool replaceRefusedSettingsFile();
-    static void removeUnwrittenKeys (juce::PropertiesFile& file);
+    // The values of the settings file, read once through the guarded reader: none when there is
+    // no file, null when it was refused.
+    static std::unique_ptr<juce::PropertySet> readSettingsFile();
+    static std::unique_ptr<juce::PropertySet> settingsFromDocument (const juce::XmlElement& document);
+    static bool keepRefusedSettingsFile();
+    juce::PropertySet settingsToSave() const;
+    static bool writeSettingsFile (juce::PropertySet settings);
     static float limitScaleFactor (double factor);
     static juce::String midiMapKey (int controller);
 

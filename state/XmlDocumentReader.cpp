@@ -7,9 +7,7 @@
 
 namespace state
 {
-namespace
-{
-std::unique_ptr<juce::XmlElement> parseDocumentBytes (const juce::MemoryBlock& bytes)
+std::unique_ptr<juce::XmlElement> parseXmlBytes (const juce::MemoryBlock& bytes)
 {
     const auto* text = static_cast<const char*> (bytes.getData());
     size_t size = bytes.getSize();
@@ -23,7 +21,6 @@ std::unique_ptr<juce::XmlElement> parseDocumentBytes (const juce::MemoryBlock& b
 
     return size > 0 ? parseStateText (text, size) : nullptr;
 }
-} // namespace
 
 std::unique_ptr<juce::XmlElement> parseXmlStream (juce::InputStream& input, size_t maxBytes)
 {
@@ -39,17 +36,16 @@ std::unique_ptr<juce::XmlElement> parseXmlStream (juce::InputStream& input, size
     if (read > maxBytes)
         return {};
 
-    return parseDocumentBytes (bytes);
+    return parseXmlBytes (bytes);
 }
 
 std::unique_ptr<juce::XmlElement> parseXmlFile (const juce::File& file, size_t maxBytes)
 {
-    // The shared file check: only a regular file is opened (a pipe would block the open).
     juce::MemoryBlock bytes;
 
     if (presetfiles::readFileBounded (file, (juce::int64) maxBytes, bytes) != presetfiles::ReadOutcome::read)
         return {};
 
-    return parseDocumentBytes (bytes);
+    return parseXmlBytes (bytes);
 }
 } // namespace state

@@ -16,4 +16,7 @@ constexpr size_t maxXmlDocumentBytes = 16 * 1024 * 1024;
 
 std::unique_ptr<juce::XmlElement> parseXmlStream (juce::InputStream& input, size_t maxBytes = maxXmlDocumentBytes);
 std::unique_ptr<juce::XmlElement> parseXmlFile (const juce::File& file, size_t maxBytes = maxXmlDocumentBytes);
+
+// The document in bytes already read (a leading byte-order mark is skipped).
+std::unique_ptr<juce::XmlElement> parseXmlBytes (const juce::MemoryBlock& bytes);
 } // namespace state
