@@ -5,6 +5,7 @@
 #include "state/ModulationSnapshotLoader.h"
 #include "state/PitchUnitLoader.h"
 #include "state/StateTreeLayout.h"
+#include "state/StateTreePrune.h"
 
 namespace
 {
@@ -89,22 +90,24 @@ void NqMarlov3AudioProcessor::applyParameterAttributes (const juce::XmlElement& 
 
 void NqMarlov3AudioProcessor::replaceMainTree (const juce::XmlElement& xml)
 {
-    const auto loaded = childTree (xml, "maintree");
+    auto loaded = childTree (xml, "maintree");
 
     if (! loaded.isValid())
         return;
 
+    state::dropWhatTheLayoutLacks (loaded, state::defaultMainTree());
     mainTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
     globalData.setActiveUnits (mainTree["ctstate"].toString());
 }
 
 void NqMarlov3AudioProcessor::replaceSnapshotTree (const juce::XmlElement& xml)
 {
-    const auto loaded = childTree (xml, "snapmain");
+    auto loaded = childTree (xml, "snapmain");
 
     if (! loaded.isValid())
         return;
 
+    state::dropWhatTheLayoutLacks (loaded, state::defaultSnapshotTree());
     snapTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
     loadPitchUnitsFromTree (pitchData, snapTree, allPitchUnits);
     loadModulationSnapshotsFromTree (lfoData, snapTree);

@@ -50,41 +50,20 @@ juce::ValueTree makeModulatorSnapshots (int unitNumber)
 
     return unitTree;
 }
-} // namespace
-
-void NqParamBase::buildStateTrees()
+juce::ValueTree makeUnitTree (int kind, int unitIndex)
 {
-    registerParameterListeners();
-
-    mainTree = juce::ValueTree ("maintree");
-    state::writeMainTreeProperties (mainTree);
-
-    paramTree = juce::ValueTree ("param");
-    paramTree.addListener (this);
-
-    juce::ValueTree modMain ("modmain"), seqMain ("seqmain");
-    snapTree = juce::ValueTree ("snapmain");
-
-    state::writeParamTreeProperties (paramTree);
-
-    // Only the first pitch unit has trees in this edition.
-    constexpr int kind = 0, unitIndex = 0;
     juce::ValueTree unitTree (units::unitId (kind, unitIndex));
     const auto prefix = units::keyPrefix (kind, unitIndex);
     unitTree.setProperty (prefix + "page", 0.0, nullptr);
     unitTree.setProperty (prefix + "vgp", 0.0, nullptr);
     state::writeUnitFieldsToTree (unitTree, prefix);
-    seqMain.appendChild (unitTree, nullptr);
+    return unitTree;
+}
 
+juce::ValueTree makeSnapshotTree (const juce::ValueTree& unitTree, int kind, int unitIndex)
+{
+    juce::ValueTree snapTree ("snapmain");
     snapTree.appendChild (makeSnapshotContainer (unitTree), nullptr);
-    modMain.appendChild (makeModulationTree (kind, unitIndex), nullptr);
-
-    paramTree.appendChild (seqMain, nullptr);
-    paramTree.appendChild (modMain, nullptr);
-
-    juce::ValueTree otherParams ("otherparams");
-    otherParams.setProperty ("p0_recleng", 1, nullptr);
-    paramTree.appendChild (otherParams, nullptr);
 
     juce::ValueTree modSnapMain ("modsnapmain");
     juce::ValueTree modulatorDefaults ("moddef");
@@ -92,6 +71,50 @@ void NqParamBase::buildStateTrees()
     modSnapMain.appendChild (modulatorDefaults, nullptr);
     modSnapMain.appendChild (makeModulatorSnapshots (units::flatIndex (kind, unitIndex) + 1), nullptr);
     snapTree.appendChild (modSnapMain, nullptr);
+    return snapTree;
+}
+
+// Only the first pitch unit has trees in this edition.
+constexpr int builtKind = 0, builtUnitIndex = 0;
+} // namespace
+
+juce::ValueTree state::defaultMainTree()
+{
+    juce::ValueTree tree ("maintree");
+    writeMainTreeProperties (tree);
+    return tree;
+}
+
+juce::ValueTree state::defaultSnapshotTree()
+{
+    return makeSnapshotTree (makeUnitTree (builtKind, builtUnitIndex), builtKind, builtUnitIndex);
+}
+
+void NqParamBase::buildStateTrees()
+{
+    registerParameterListeners();
+
+    mainTree = state::defaultMainTree();
+
+    paramTree = juce::ValueTree ("param");
+    paramTree.addListener (this);
+
+    juce::ValueTree modMain ("modmain"), seqMain ("seqmain");
+
+    state::writeParamTreeProperties (paramTree);
+
+    const auto unitTree = makeUnitTree (builtKind, builtUnitIndex);
+    seqMain.appendChild (unitTree, nullptr);
+
+    snapTree = makeSnapshotTree (unitTree, builtKind, builtUnitIndex);
+    modMain.appendChild (makeModulationTree (builtKind, builtUnitIndex), nullptr);
+
+    paramTree.appendChild (seqMain, nullptr);
+    paramTree.appendChild (modMain, nullptr);
+
+    juce::ValueTree otherParams ("otherparams");
+    otherParams.setProperty ("p0_recleng", 1, nullptr);
+    paramTree.appendChild (otherParams, nullptr);
 
     for (const auto* root : { &mainTree, &paramTree, &snapTree })
         state::registerTreeLock (*root, stateTreeLock);

@@ -23,6 +23,12 @@ void writeModulatorFieldsToTree (juce::ValueTree& tree, int kind, int unitIndex,
 void writeMainTreeProperties (juce::ValueTree& mainTree);
 void writeParamTreeProperties (juce::ValueTree& paramTree);
 
+// "maintree" and "snapmain" as a new instance has them: every element and key the plug-in
+// writes (a snapshot slot is filled only when stored, with the keys of the unit's "snapdef" or of
+// "moddef").
+juce::ValueTree defaultMainTree();
+juce::ValueTree defaultSnapshotTree();
+
 // The twelve custom-scale key flags of "param", white keys first.
 juce::StringArray scaleKeyFlagNames();
 } // namespace state
