@@ -99,7 +99,8 @@ public:
     // Unit presets: a "Preset" tree with the unit's live values ("mainparams"), its eight stored
     // snapshots ("snapmain") and its eight modulators ("modmain"), names without the unit.
     void buildUnitPresetTree (juce::ValueTree& preset, int kind, int unit);
-    void applyUnitPresetTree (const juce::ValueTree& preset, int kind, int unit);
+    // False when the preset does not fit the unit: nothing is changed then.
+    bool applyUnitPresetTree (const juce::ValueTree& preset, int kind, int unit);
 
     // The numbered timers; message thread.
     void timerCallback (int timerId) override;

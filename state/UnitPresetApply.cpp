@@ -40,7 +40,7 @@ bool fitsUnit (const juce::ValueTree& preset, const juce::String& prefix, const 
 }
 } // namespace
 
-void NqMarlov3AudioProcessor::applyUnitPresetTree (const juce::ValueTree& preset, int kind, int unit)
+bool NqMarlov3AudioProcessor::applyUnitPresetTree (const juce::ValueTree& preset, int kind, int unit)
 {
     const juce::ScopedLock sl (stateTreeLock);
 
@@ -50,12 +50,13 @@ void NqMarlov3AudioProcessor::applyUnitPresetTree (const juce::ValueTree& preset
 
     if (! stepops::isValidUnit (kind, unit)
         || ! fitsUnit (preset, units::keyPrefix (kind, unit), state::liveUnitTree (paramTree, kind, unit)))
-        return;
+        return false;
 
     const int current = currentPresetSnapshot (kind) + 1;
     applyPresetLiveValues (preset, kind, unit, current);
     applyPresetSnapshots (preset, kind, unit);
     applyPresetModulators (preset, kind, unit);
+    return true;
 }
 
 void NqMarlov3AudioProcessor::applyPresetLiveValues (const juce::ValueTree& preset, int kind, int unit, int current)

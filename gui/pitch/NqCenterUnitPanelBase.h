@@ -41,7 +41,8 @@ public:
     // gives it (none without an editor above the panel). Without a document nothing is written.
     virtual std::unique_ptr<juce::XmlElement> createPresetXml (const juce::String& presetName) const;
     // Applies a loaded unit preset: by default the processor takes the unit's data from it.
-    virtual void applyPresetDocument (const juce::ValueTree& preset);
+    // False when the document was refused (not this unit's kind of preset).
+    virtual bool applyPresetDocument (const juce::ValueTree& preset);
 
     // The unit the modulation slots inside the panel belong to.
     int getModulationUnitKind() const override { return unitKind; }

@@ -196,10 +196,10 @@ std::unique_ptr<juce::XmlElement> NqCenterUnitPanelBase::createPresetXml (const 
     return preset.createXml();
 }
 
-void NqCenterUnitPanelBase::applyPresetDocument (const juce::ValueTree& preset)
+bool NqCenterUnitPanelBase::applyPresetDocument (const juce::ValueTree& preset)
 {
-    if (auto* editor = editorAbove (*this))
-        editor->getProcessor().applyUnitPresetTree (preset, unitKind, unitIndex);
+    auto* editor = editorAbove (*this);
+    return editor != nullptr && editor->getProcessor().applyUnitPresetTree (preset, unitKind, unitIndex);
 }
 
 bool NqCenterUnitPanelBase::writePresetFile (const juce::File& file)
@@ -218,12 +218,8 @@ void NqCenterUnitPanelBase::loadPreset (int position)
     if (! juce::isPositiveAndBelow (position, presetFiles.size()))
         return;
 
+    // A refused file changes nothing, not even which preset is the current one.
     const auto file = fileAt (presetFiles[position]);
-
-    if (! file.existsAsFile())
-        return;
-
-    currentPresetFile = file.getFullPathName();
     const auto xml = presetfiles::readXmlPresetFile (file);
 
     if (xml == nullptr)
@@ -231,8 +227,8 @@ void NqCenterUnitPanelBase::loadPreset (int position)
 
     const auto preset = juce::ValueTree::fromXml (*xml);
 
-    if (preset.isValid())
-        applyPresetDocument (preset);
+    if (preset.isValid() && applyPresetDocument (preset))
+        currentPresetFile = file.getFullPathName();
 }
 
 void NqCenterUnitPanelBase::onPresetFolderChosen (const juce::File& chosen)

@@ -101,12 +101,12 @@ std::unique_ptr<juce::XmlElement> CenterUnbuiltUnitPanel::createPresetXml (const
     return xml;
 }
 
-void CenterUnbuiltUnitPanel::applyPresetDocument (const juce::ValueTree& preset)
+bool CenterUnbuiltUnitPanel::applyPresetDocument (const juce::ValueTree& preset)
 {
     // Only a saved GUI state, and only the keys this state has: a file adds nothing to what the
     // plug-in saves.
     if (! guiState.isValid() || preset.getType() != guiState.getType())
-        return;
+        return false;
 
     // Set directly under the lock already held: looking the lock up again would take the
     // registry's lock inside the tree lock, the reverse of the lookup's own order.
@@ -120,6 +120,8 @@ void CenterUnbuiltUnitPanel::applyPresetDocument (const juce::ValueTree& preset)
         if (tree.hasProperty (key))
             tree.setProperty (key, preset[key], nullptr);
     }
+
+    return true;
 }
 
 void CenterUnbuiltUnitPanel::initialiseUnit()

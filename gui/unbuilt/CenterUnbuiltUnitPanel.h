@@ -27,7 +27,7 @@ public:
     // The GUI-state tree as a unit preset named presetName; none without a tree.
     std::unique_ptr<juce::XmlElement> createPresetXml (const juce::String& presetName) const override;
     // Takes back the values of a saved GUI state.
-    void applyPresetDocument (const juce::ValueTree& preset) override;
+    bool applyPresetDocument (const juce::ValueTree& preset) override;
     int readSnapshotIndex();
     int getCurrentSnapshot() const noexcept { return currentSnapshot; }
     const juce::Path& getSnapshotSeparator() const noexcept { return snapshotSeparator; }

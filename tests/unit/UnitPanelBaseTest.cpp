@@ -386,14 +386,16 @@ TEST_F (UnitPresets, UnreadableOrForeignPresetFilesChangeNothing)
     open.processor->storeUnitSnapshot (0, 0, 0);
     const auto unitBefore = open.unitTree().createCopy();
     const auto snapshotsBefore = open.processor->snapTree.createCopy();
+    const auto currentBefore = panel().currentPresetFile;
     listing();
 
+    // Not even the current preset changes: a refused file never becomes the one "Save" writes.
     for (int i = 0; i < (int) std::size (files); ++i)
     {
         panel().handlePresetMenuResult (NqCenterUnitPanelBase::firstPresetId + i);
         EXPECT_TRUE (open.unitTree().isEquivalentTo (unitBefore)) << files[i].first;
         EXPECT_TRUE (open.processor->snapTree.isEquivalentTo (snapshotsBefore)) << files[i].first;
-        EXPECT_EQ (panel().currentPresetFile, folder.getChildFile (files[i].first).getFullPathName());
+        EXPECT_EQ (panel().currentPresetFile, currentBefore) << files[i].first;
     }
 }
 
