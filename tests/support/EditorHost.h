@@ -181,8 +181,9 @@ public:
         juce::StringArray command { "/usr/bin/env", "-u", "XDG_CONFIG_HOME", "-u", "XDG_DATA_HOME",
                                     "-u", "XDG_DOCUMENTS_DIR", "-C", folder().getFullPathName(),
                                     "HOME=" + home().getFullPathName(), "DISPLAY=" + display.getName(),
-                                    "XDG_RUNTIME_DIR=" + runtimeFolder().getFullPathName(),
-                                    NQ_TESTHOST_PATH, "editor", builtPluginFile (format).getFullPathName() };
+                                    "XDG_RUNTIME_DIR=" + runtimeFolder().getFullPathName() };
+        command.addArray (environment);
+        command.addArray ({ NQ_TESTHOST_PATH, "editor", builtPluginFile (format).getFullPathName() });
         command.addArray (options);
         command.addArray (steps);
 
@@ -211,6 +212,8 @@ public:
     juce::File runtimeFolder() const { return root.getChildFile ("runtime"); }
 
     const PluginFormat format;
+    // More variables for the test host's environment ("NAME=value").
+    juce::StringArray environment;
 
 private:
     const juce::File root = juce::File::createTempFile ("editor-run");

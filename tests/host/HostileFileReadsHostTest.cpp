@@ -1,0 +1,228 @@
+// Faults found from outside, through the built plug-ins:
+// - Character references in an attribute value cost the square of their number: a chunk with
+//   400,000 took 13 s (VST3) and over 120 s (VST2) to load, a 28 kB main preset reached by ">"
+//   over 300 s, a settings file 87 s at instance creation.
+// - The settings file was checked, then read again by path by JUCE's own reader (six more opens);
+//   a preset was checked by path, then opened with a blocking open. A file swapped in between (a
+//   FIFO, the endless-loop text x<?a?>y, a DTD naming another file) hung the instance or made it
+//   open that file.
+// Each run has a bound of its own (the test host's --timeout), so the old code fails rather than
+// hangs; the time of each run is printed. A preload records every path the test host opens and
+// swaps a file at the open its reader makes.
+#include "support/EditorHostChecks.h"
+
+#include <gtest/gtest.h>
+
+#if ! JUCE_WINDOWS
+ #include <sys/stat.h>
+
+namespace
+{
+const char* const mute = "16 15";
+const char* const nextPreset = "631 12";
+const juce::StringArray bounded { "--timeout", "60" };
+
+juce::String manyReferences (int count)
+{
+    return juce::String::repeatedString ("x&lt;", count);
+}
+
+juce::MemoryBlock chunkOf (const juce::String& text)
+{
+    juce::MemoryBlock chunk;
+    juce::MemoryOutputStream out (chunk, false);
+    out.write ("VC2!", 4);
+    out.writeInt ((int) text.getNumBytesAsUTF8() + 1);
+    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.writeByte (0);
+    return chunk;
+}
+
+// A main preset archive holding `text`, deflated as another tool may write it.
+juce::MemoryBlock archiveOf (const juce::String& text)
+{
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (text.toRawUTF8(), text.getNumBytesAsUTF8(), true), 9, "a.nqkelvo",
+                      juce::Time::getCurrentTime());
+    juce::MemoryOutputStream out;
+    builder.writeToStream (out, nullptr);
+    return out.getMemoryBlock();
+}
+
+juce::String stateWithMainTreeValue (const juce::String& value)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NQKELVOFREE p0_swing=\"0.7\"><maintree junk=\"" + value
+           + "\"/><param presetname=\"Hostile\"/></NQKELVOFREE>";
+}
+
+class HostileFileReads : public ::testing::TestWithParam<PluginFormat>
+{
+protected:
+    // Runs `script` and prints how long the whole run (instance creation included) took.
+    EditorReport timedRun (const juce::String& what, const juce::String& script)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        auto report = host.run (script, bounded);
+        std::cout << (GetParam() == PluginFormat::vst3 ? "VST3 " : "VST2 ") << what << ": run of "
+                  << juce::roundToInt (juce::Time::getMillisecondCounterHiRes() - start) << " ms\n";
+        return report;
+    }
+
+    juce::File presetFolder() const { return host.home().getChildFile ("presets"); }
+
+    // The only preset of the folder the settings name, for ">" to load.
+    juce::File writePreset (const juce::MemoryBlock& bytes)
+    {
+        const auto archive = presetFolder().getChildFile ("a/First.zip");
+        archive.getParentDirectory().createDirectory();
+        EXPECT_TRUE (archive.replaceWithData (bytes.getData(), bytes.getSize()));
+        host.writeSettings ({ { "presetLocation", presetFolder().getFullPathName().toRawUTF8() } });
+        return archive;
+    }
+
+    // Records the opens of the test host in "opens.txt"; swaps `source` over `target` at its
+    // `at`-th open.
+    void recordOpens (const juce::File& target = {}, const juce::File& source = {}, int at = 1)
+    {
+        host.environment = { "LD_PRELOAD=" NQ_OPEN_RECORDER_PATH, "NQ_OPEN_LOG=" + host.file ("opens.txt").getFullPathName(),
+                             "ASAN_OPTIONS=" + juce::SystemStats::getEnvironmentVariable ("ASAN_OPTIONS", {})
+                                 + ":verify_asan_link_order=0" };
+
+        if (target != juce::File())
+            host.environment.addArray ({ "NQ_SWAP_PATH=" + target.getFullPathName(), "NQ_SWAP_SOURCE=" + source.getFullPathName(),
+                                         "NQ_SWAP_AT=" + juce::String (at) });
+    }
+
+    int opensOf (const juce::File& file) const
+    {
+        juce::StringArray lines;
+        lines.addLines (host.file ("opens.txt").loadFileAsString());
+        return std::count (lines.begin(), lines.end(), file.getFullPathName());
+    }
+
+    // What may be put in place of a file: a FIFO, the text that sent JUCE's parser into an endless
+    // loop, and a DTD naming a file the plug-in has no business opening.
+    struct Swap
+    {
+        const char* what;
+        std::function<void (const juce::File&)> make;
+    };
+
+    std::vector<Swap> swaps() const
+    {
+        return {
+            { "FIFO", [] (const juce::File& f) { ASSERT_EQ (mkfifo (f.getFullPathName().toRawUTF8(), 0600), 0); } },
+            { "endless loop", [] (const juce::File& f) { ASSERT_TRUE (f.replaceWithText ("<PROPERTIES>x<?a?>y</PROPERTIES>")); } },
+            { "DTD", [this] (const juce::File& f)
+              {
+                  ASSERT_TRUE (f.replaceWithText ("<!DOCTYPE PROPERTIES SYSTEM \"" + secret().getFullPathName() + "\"><PROPERTIES/>"));
+              } },
+        };
+    }
+
+    juce::File secret() const { return host.file ("secret.txt"); }
+
+    EditorHostRun host { GetParam() };
+};
+
+juce::String textOf (const juce::File& chunk)
+{
+    juce::MemoryBlock bytes;
+    chunk.loadFileAsData (bytes);
+    return bytes.getSize() > 8 ? juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()) + 8, (int) bytes.getSize() - 9)
+                               : juce::String();
+}
+} // namespace
+
+TEST_P (HostileFileReads, ChunkWithManyReferencesIsRefusedAndTheStateStays)
+{
+    const auto chunk = chunkOf (stateWithMainTreeValue (manyReferences (400000)));
+    ASSERT_TRUE (host.file ("hostile.chunk").replaceWithData (chunk.getData(), chunk.getSize()));
+
+    const auto report = timedRun ("400k-reference chunk", "--closed save-chunk before.bin load-chunk hostile.chunk "
+                                                          "save-chunk after.bin play 1");
+    ASSERT_TRUE (ran (report));
+    EXPECT_EQ (textOf (host.file ("after.bin")), textOf (host.file ("before.bin")));
+    EXPECT_GT (noteOns (report.events()), 0);
+}
+
+// The 28 kB archive inflates to 3.2 MB of state text: the size limits let it through.
+TEST_P (HostileFileReads, PresetWithManyReferencesReachedByNextIsRefused)
+{
+    const auto archive = writePreset (archiveOf (stateWithMainTreeValue (manyReferences (800000))));
+    std::cout << "archive of " << archive.getSize() << " bytes\n";
+
+    // The mute click is handled after the load, so the state saved after it is the one the load left.
+    const auto report = timedRun ("800k-reference preset by \">\"", juce::String ("wait 300 click ") + nextPreset
+                                                                      + " click " + mute + " until-changed save-chunk after.bin");
+    ASSERT_TRUE (ran (report));
+    EXPECT_FALSE (textOf (host.file ("after.bin")).contains ("\"First\"")) << "the preset was loaded";
+    EXPECT_TRUE (textOf (host.file ("after.bin")).contains ("presetname=\"Preset\""));
+}
+
+TEST_P (HostileFileReads, SettingsFileWithManyReferencesIsRefusedAndTheInstanceStarts)
+{
+    const auto text = "<PROPERTIES><VALUE name=\"presetLocation\" val=\"" + manyReferences (800000) + "\"/></PROPERTIES>";
+    host.settingsFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (host.settingsFile().replaceWithText (text));
+
+    const auto report = timedRun ("800k-reference settings file", "--closed play 1");
+    ASSERT_TRUE (ran (report));
+    EXPECT_GT (noteOns (report.events()), 0);
+    EXPECT_EQ (host.settingsFile().loadFileAsString(), text) << "a refused file stays until a setting changes";
+}
+
+// Swapped at the first open (what a check then an open meets) and at the second (what a reader
+// reading the path again meets): the instance starts, the file is opened once, the file a DTD
+// names never.
+TEST_P (HostileFileReads, SettingsFileSwappedBetweenCheckAndReadNeitherHangsNorIsReadTwice)
+{
+    ASSERT_TRUE (secret().replaceWithText ("secret"));
+
+    for (const auto& swap : swaps())
+    {
+        for (const int at : { 1, 2 })
+        {
+            SCOPED_TRACE (juce::String (swap.what) + " at open " + juce::String (at));
+            host.settingsFile().deleteFile();
+            host.writeSettings ({ { "skinmode", "1" } });
+            const auto source = host.file ("swap.ini");
+            source.deleteFile();
+            swap.make (source);
+            host.file ("opens.txt").deleteFile();
+            recordOpens (host.settingsFile(), source, at);
+
+            const auto report = timedRun (juce::String ("settings swapped to ") + swap.what, "--closed play 1");
+            ASSERT_TRUE (ran (report));
+            EXPECT_GT (noteOns (report.events()), 0);
+            EXPECT_EQ (opensOf (host.settingsFile()), 1);
+            EXPECT_EQ (opensOf (secret()), 0);
+        }
+    }
+}
+
+TEST_P (HostileFileReads, PresetSwappedBetweenCheckAndReadNeitherHangsNorIsReadTwice)
+{
+    ASSERT_TRUE (secret().replaceWithText ("secret"));
+
+    for (const auto& swap : swaps())
+    {
+        SCOPED_TRACE (swap.what);
+        const auto archive = writePreset (archiveOf (stateWithMainTreeValue ("1")));
+        const auto source = host.file ("swap.zip");
+        source.deleteFile();
+        swap.make (source);
+        host.file ("opens.txt").deleteFile();
+        recordOpens (archive, source);
+
+        const auto report = timedRun (juce::String ("preset swapped to ") + swap.what, juce::String ("wait 300 click ") + nextPreset
+                                                                                     + " click " + mute + " until-changed save-chunk after.bin");
+        ASSERT_TRUE (ran (report));
+        EXPECT_FALSE (textOf (host.file ("after.bin")).contains ("\"First\"")) << "the preset was loaded";
+        EXPECT_EQ (opensOf (archive), 1);
+        EXPECT_EQ (opensOf (secret()), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Formats, HostileFileReads, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2), formatName);
+#endif
