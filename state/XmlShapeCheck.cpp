@@ -1,6 +1,7 @@
 #include "state/XmlShapeCheck.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -64,7 +65,7 @@ private:
             }
             else if (startsWith ("<![CDATA["))
             {
-                if (! skipPast ("]]>", 9))
+                if (! readCData())
                     return false;
             }
             else if (! readStartTag (open))
@@ -130,13 +131,12 @@ private:
             return false;
 
         const char quote = input[pos++];
-        const auto start = pos;
-        const auto referencesBefore = references;
+        Written value;
 
-        if (! readCharacterData (quote))
+        if (! readCharacterData (quote, value))
             return false;
 
-        if (pos - start > maxXmlValueBytes || references - referencesBefore > maxXmlReferencesPerValue)
+        if (value.bytes > maxXmlValueBytes || value.references > maxXmlReferencesPerValue)
             return false;
 
         ++pos;
@@ -159,40 +159,125 @@ private:
         return true;
     }
 
+    // What JUCE writes back for some text: its length and how many of its characters become
+    // references. Bounding these rather than what was read keeps a document that passes passing
+    // once JUCE has written it again (it writes a reference for every character but its plain
+    // ones, so a raw '>' or 'é' grows when saved).
+    struct Written
+    {
+        size_t bytes = 0;
+        int references = 0;
+    };
+
     bool readText()
     {
-        return readCharacterData ('<');
+        Written text;
+        return readCharacterData ('<', text);
     }
 
-    // Characters and references up to `terminator` (not consumed); '<' is allowed only as the
-    // terminator. False at the end of the input or on a bad reference.
-    bool readCharacterData (char terminator)
+    // "<![CDATA[" ... "]]>": JUCE keeps the content as text and writes it back escaped.
+    bool readCData()
     {
+        const auto end = input.find ("]]>", pos + 9);
+
+        if (end == std::string_view::npos)
+            return false;
+
+        Written text;
+
+        for (pos += 9; pos < end;)
+            if (! account (readCharacter(), true, text))
+                return false;
+
+        pos = end + 3;
+        return true;
+    }
+
+    // Characters and references up to `terminator` (not consumed), counted into `written`; '<' is
+    // allowed only as the terminator. False at the end of the input, on a bad reference or once
+    // the document holds more references than allowed.
+    bool readCharacterData (char terminator, Written& written)
+    {
+        const bool inText = terminator == '<';
+
         while (! atEnd() && input[pos] != terminator)
         {
             if (input[pos] == '<')
                 return false;
 
+            char32_t code = 0;
+
             if (input[pos] != '&')
-                ++pos;
-            else if (! readReference())
+                code = readCharacter();
+            else if (! readReference (code))
+                return false;
+
+            if (! account (code, inText, written))
                 return false;
         }
 
-        return terminator == '<' || ! atEnd();
+        return inText || ! atEnd();
     }
 
-    // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" or "&#N;" / "&#xH;" naming a scalar value.
-    bool readReference()
+    // JUCE writes its plain characters as they are (and, in text, line ends), anything else as a
+    // reference.
+    bool account (char32_t code, bool inText, Written& written)
     {
-        if (++references > maxXmlReferences)
-            return false;
-
-        for (const char* named : { "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" })
+        if (isPlainCharacter (code) || (inText && (code == '\n' || code == '\r')))
         {
-            if (startsWith (named))
+            ++written.bytes;
+            return true;
+        }
+
+        written.bytes += referenceLength (code);
+        ++written.references;
+        return ++references <= maxXmlReferences;
+    }
+
+    // The characters of JUCE's table of those it writes without a reference.
+    static bool isPlainCharacter (char32_t c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || (c != 0 && c < 128 && std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\", (int) c) != nullptr);
+    }
+
+    static size_t referenceLength (char32_t c)
+    {
+        switch (c)
+        {
+            case '&': return 5;                                    // &amp;
+            case '"': return 6;                                    // &quot;
+            case '<': case '>': return 4;                          // &lt; &gt;
+            default:  return 3 + std::to_string ((unsigned long) c).size(); // &#N;
+        }
+    }
+
+    // One UTF-8 character (a byte that starts none counts as one character of its own).
+    char32_t readCharacter()
+    {
+        const auto lead = (unsigned char) input[pos++];
+        const int extra = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
+        char32_t code = extra == 0 ? lead : (char32_t) (lead & (0x3f >> extra));
+
+        for (int i = 0; i < extra && ! atEnd(); ++i)
+            code = (code << 6) | ((unsigned char) input[pos++] & 0x3f);
+
+        return code;
+    }
+
+    // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" or "&#N;" / "&#xH;" naming a scalar value, which
+    // goes to `code`.
+    bool readReference (char32_t& code)
+    {
+        struct Named { const char* text; char32_t code; };
+
+        for (const auto& named : { Named { "&amp;", '&' }, Named { "&lt;", '<' }, Named { "&gt;", '>' },
+                                   Named { "&quot;", '"' }, Named { "&apos;", '\'' } })
+        {
+            if (startsWith (named.text))
             {
-                pos += std::strlen (named);
+                pos += std::strlen (named.text);
+                code = named.code;
                 return true;
             }
         }
@@ -204,7 +289,7 @@ private:
         const bool hex = ! atEnd() && (input[pos] == 'x' || input[pos] == 'X');
         pos += hex ? 1 : 0;
 
-        unsigned long code = 0;
+        unsigned long value = 0;
         int digits = 0;
 
         for (; ! atEnd() && input[pos] != ';'; ++pos)
@@ -214,15 +299,16 @@ private:
             if (digit < 0 || ++digits > 8)
                 return false;
 
-            code = code * (hex ? 16u : 10u) + (unsigned long) digit;
+            value = value * (hex ? 16u : 10u) + (unsigned long) digit;
         }
 
         if (atEnd() || digits == 0)
             return false;
 
         ++pos;
-        const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-        return code != 0 && code <= 0x10ffff && ! surrogate;
+        const bool surrogate = value >= 0xd800 && value <= 0xdfff;
+        code = (char32_t) value;
+        return value != 0 && value <= 0x10ffff && ! surrogate;
     }
 
     static int digitValue (char c, bool hex)

@@ -18,8 +18,10 @@
 // value other than 0. JUCE 7 decodes an attribute value by appending each reference to what it
 // has decoded so far, re-measuring and copying all of it, so a value costs its references times
 // its length: the references of one value and of the whole text, the length of a value, the
-// length of a name and the number of elements are bounded too. Every check is linear in the
-// length of the text.
+// length of a name and the number of elements are bounded too. References and lengths are
+// counted as JUCE writes the text back (a reference for every character but its plain ones, so a
+// raw '>' or 'e-acute' counts as one), so a document that passes still passes once saved. Every check is
+// linear in the length of the text.
 namespace state
 {
 constexpr int maxXmlDepth = 64;

@@ -47,6 +47,14 @@ bool parsed (const std::string& text)
     return state::parseStateText (text.data(), text.size()) != nullptr;
 }
 
+// Parses, has JUCE write the document again and parses that: what is accepted once must stay
+// accepted when saved.
+bool parsedAlsoWhenWrittenBack (const std::string& text)
+{
+    const auto document = state::parseStateText (text.data(), text.size());
+    return document != nullptr && parsed (document->toString().toStdString());
+}
+
 struct Edge
 {
     const char* bound;
@@ -59,6 +67,8 @@ std::vector<Edge> edges()
     const auto references = [] (size_t count) { return repeated ("&lt;", count); };
     const auto perValue = (size_t) maxXmlReferencesPerValue;
     const auto valuesForAll = (size_t) maxXmlReferences / perValue;
+    // U+1F600 is written back as "&#128512;": nine bytes.
+    const auto longWritten = repeated ("\xf0\x9f\x98\x80", perValue) + std::string (maxXmlValueBytes - 9 * perValue, 'x');
 
     return {
         { "elements", "<R>" + repeated ("<e/>", maxXmlElements - 1) + "</R>",
@@ -73,6 +83,10 @@ std::vector<Edge> edges()
           rootWithValues (1, references (perValue + 1)) },
         { "references in the document", rootWithValues (valuesForAll, references (perValue)),
           rootWithValues (valuesForAll, references (perValue), "&amp;") },
+        // JUCE writes these back as references: bounded as such, or a saved state could fail to load.
+        { "raw characters written as references", rootWithValues (1, repeated ("\xc3\xa9", perValue)),
+          rootWithValues (1, repeated ("\xc3\xa9", perValue + 1)) },
+        { "raw characters written longer", rootWithValues (1, longWritten), rootWithValues (1, longWritten + "x") },
     };
 }
 } // namespace
@@ -82,7 +96,7 @@ TEST (XmlDocumentBounds, EachBoundLoadsItsEdgeAndRefusesOneMore)
     for (const auto& edge : edges())
     {
         EXPECT_TRUE (state::hasAcceptableXmlShape (edge.inside.data(), edge.inside.size())) << edge.bound;
-        EXPECT_TRUE (parsed (edge.inside)) << edge.bound;
+        EXPECT_TRUE (parsedAlsoWhenWrittenBack (edge.inside)) << edge.bound;
         EXPECT_FALSE (state::hasAcceptableXmlShape (edge.outside.data(), edge.outside.size())) << edge.bound;
     }
 }
