@@ -20,8 +20,8 @@
 // its length: the references of one value and of the whole text, the length of a value, the
 // length of a name and the number of elements are bounded too. References and lengths are
 // counted as JUCE writes the text back (a reference for every character but its plain ones, so a
-// raw '>' or 'e-acute' counts as one), so a document that passes still passes once saved. Every check is
-// linear in the length of the text.
+// raw '>' or any non-ASCII character counts as one), so a document that passes still passes once
+// saved. Every check is linear in the length of the text.
 namespace state
 {
 constexpr int maxXmlDepth = 64;

@@ -107,7 +107,8 @@ TEST (XmlDocumentBounds, DearestAcceptedDocumentStillParses)
 {
     using namespace state;
     const auto references = repeated ("&amp;", (size_t) maxXmlReferencesPerValue);
-    const auto value = references + std::string (maxXmlValueBytes - references.size(), 'x');
+    // The plain run first, so that every reference appended copies all of it again.
+    const auto value = std::string (maxXmlValueBytes - references.size(), 'x') + references;
     const auto document = rootWithValues ((size_t) (maxXmlReferences / maxXmlReferencesPerValue), value);
     auto accepted = std::make_shared<bool> (false);
     const auto start = juce::Time::getMillisecondCounterHiRes();
