@@ -9,13 +9,17 @@
 #include "core/NqMarlov3AudioProcessor.h"
 #include "state/StateDocumentParser.h"
 #include "state/StepWindow.h"
+#include "state/XmlDocumentReader.h"
+#include "state/XmlPresetFile.h"
 #include "state/XmlShapeCheck.h"
 #include "support/BoundedRun.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <iostream>
 
 namespace
@@ -188,4 +192,30 @@ TEST (XmlDocumentBounds, SavedStateStaysFarBelowEachBound)
     EXPECT_LE (longestValue * 4, state::maxXmlValueBytes);
     EXPECT_LE (mostReferencesInAValue * 4, state::maxXmlReferencesPerValue);
     EXPECT_LE (references * 4, state::maxXmlReferences);
+}
+
+// The file readers meet the same bounds: a 4 MB scale preset and a settings file of 800,000
+// references each (the scale preset took 122 s, a 1 MB settings file 87 s).
+TEST (XmlDocumentBounds, PresetAndSettingsFilesWithManyReferencesAreRefusedQuickly)
+{
+    const auto folder = std::make_shared<TemporaryFolder>();
+    const auto text = "<Preset><mainparams a=\"" + repeated ("x&lt;", 800000) + "\"/></Preset>";
+    const auto scale = *folder / "many.scaletype1";
+    ASSERT_TRUE (scale.replaceWithData (text.data(), text.size()));
+
+    const std::pair<const char*, std::function<bool()>> readers[] = {
+        { "scale preset", [scale] { return presetfiles::readXmlPresetFile (scale) == nullptr; } },
+        { "settings file", [scale] { return state::parseXmlFile (scale) == nullptr; } },
+    };
+
+    for (const auto& [what, refuses] : readers)
+    {
+        auto refused = std::make_shared<bool> (false);
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+
+        ASSERT_TRUE (finishesWithin ([folder, refuses = refuses, refused] { *refused = refuses(); })) << what << ": hangs";
+        std::cout << what << " with 800k references refused in "
+                  << juce::roundToInt (juce::Time::getMillisecondCounterHiRes() - start) << " ms\n";
+        EXPECT_TRUE (*refused) << what;
+    }
 }
