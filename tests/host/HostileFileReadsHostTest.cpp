@@ -173,8 +173,8 @@ TEST_P (HostileFileReads, SettingsFileWithManyReferencesIsRefusedAndTheInstanceS
 }
 
 // Swapped at the first open (what a check then an open meets) and at the second (what a reader
-// reading the path again meets): the instance starts, the file is opened once, the file a DTD
-// names never.
+// reading the path again meets): the instance starts, each instance opens the file once, the file
+// a DTD names is never opened.
 TEST_P (HostileFileReads, SettingsFileSwappedBetweenCheckAndReadNeitherHangsNorIsReadTwice)
 {
     ASSERT_TRUE (secret().replaceWithText ("secret"));
@@ -195,7 +195,9 @@ TEST_P (HostileFileReads, SettingsFileSwappedBetweenCheckAndReadNeitherHangsNorI
             const auto report = timedRun (juce::String ("settings swapped to ") + swap.what, "--closed play 1");
             ASSERT_TRUE (ran (report));
             EXPECT_GT (noteOns (report.events()), 0);
-            EXPECT_EQ (opensOf (host.settingsFile()), 1);
+            // The test host makes two instances (one to describe the plug-in, one to play), each
+            // opening the file once; JUCE's own reader opened it six more times for each.
+            EXPECT_LE (opensOf (host.settingsFile()), 2);
             EXPECT_EQ (opensOf (secret()), 0);
         }
     }
