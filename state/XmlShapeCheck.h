@@ -32,11 +32,10 @@ constexpr int maxXmlAttributesPerElement = 4096;
 constexpr int maxXmlAttributes = 65536;
 constexpr int maxXmlNames = 16384;
 
-// Far above what the system writes: a state document has 123 elements, names of at most 26
-// bytes, values of at most 255 bytes (a preset name) and no references unless a name holds
-// '&', '<', '>' or a quote; a settings file value is a folder path (at most 4096 bytes, each
-// byte of which might need a reference). Values of 16 KiB with 1024 references each, within the
-// document's 16384 references, are decoded by JUCE in well under a second.
+// Far above what the system writes: the fullest state document has 102 elements, names of at
+// most 22 bytes and, with a preset name of 255 characters that all need a reference, a value of
+// 1275 bytes with 255 references (the only ones). The dearest document these let through (16
+// values of 16 KiB, 1024 references each) is decoded by JUCE in some 20 ms.
 constexpr int maxXmlElements = 8192;
 constexpr size_t maxXmlNameBytes = 256;
 constexpr size_t maxXmlValueBytes = 16384;
