@@ -21,7 +21,7 @@ const char* const overwriteAnswer = "625 94";
 const char* const step3OnOff = "298 194";
 const char* const step1NoteLabel = "199 98";
 const juce::Rectangle<int> muteArea { 4, 10, 24, 11 }, tooltipText { 22, 384, 680, 12 };
-const juce::Rectangle<int> channelLockArea { 62, 10, 30, 11 }, overwriteArea { 600, 88, 50, 12 };
+const juce::Rectangle<int> overwriteArea { 600, 88, 50, 12 };
 
 // The two menus of the top bar: the button that opens each (the menu opens at the click), and a
 // patch of the editor the open menu covers, away from the buttons.
@@ -130,17 +130,23 @@ TEST_P (EditorShell, ChannelLockClickReachesTheStateAlsoAfterLoads)
     ASSERT_NE (document, nullptr);
     EXPECT_EQ (document->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
 
-    // With the editor open: a fresh chunk, then the locked one; a click once the button shows the
-    // loaded lock still reaches the live tree.
-    const auto second = host.run (juce::String ("settle shot fresh.png save-chunk fresh.bin load-chunk locked.bin "
-                                                "shot-changed locked.png fresh.png") + areaOption (channelLockArea) + " click "
-                                  + channelLock + " until-state param p0_midichlock 0 save-chunk after.bin");
+    // With the editor open: the fresh chunk, then the locked one. The first load ends the window
+    // after the instance's start in which a load restores a project, locks included; later loads
+    // keep the live locks, so the lock stays off whenever the machine gets to the loads. A click
+    // after them still reaches the live tree.
+    const auto second = host.run (juce::String ("settle save-chunk fresh.bin load-chunk fresh.bin load-chunk locked.bin "
+                                                "save-chunk loaded.bin click ") + channelLock
+                                  + " until-state param p0_midichlock 1 save-chunk after.bin");
     ASSERT_TRUE (ran (second));
     ASSERT_TRUE (fresh.existsAsFile());
 
+    auto loaded = readChunkDocument (host.file ("loaded.bin"));
+    ASSERT_NE (loaded, nullptr);
+    EXPECT_EQ (loaded->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 0);
+
     auto after = readChunkDocument (host.file ("after.bin"));
     ASSERT_NE (after, nullptr);
-    EXPECT_EQ (after->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 0);
+    EXPECT_EQ (after->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
 }
 
 TEST_P (EditorShell, TooltipLineFollowsTheMouse)
