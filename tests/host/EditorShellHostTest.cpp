@@ -163,7 +163,7 @@ TEST_P (EditorShell, TooltipLineFollowsTheMouse)
 
 // The state text of a chunk file without "dummy", which the plug-in flips some time after an edit
 // to tell the host the project changed; empty when the file holds no state.
-juce::String stateText (const juce::File& chunkFile, bool withPresetName = true)
+juce::String stateText (const juce::File& chunkFile, bool withPresetName = true, bool withChannelLock = true)
 {
     auto document = readChunkDocument (chunkFile);
 
@@ -174,6 +174,9 @@ juce::String stateText (const juce::File& chunkFile, bool withPresetName = true)
 
     if (auto* param = document->getChildByName ("param"); param != nullptr && ! withPresetName)
         param->removeAttribute ("presetname");
+
+    if (auto* param = document->getChildByName ("param"); param != nullptr && ! withChannelLock)
+        param->removeAttribute ("p0_midichlock");
 
     return document->toString();
 }
@@ -197,16 +200,21 @@ TEST_P (EditorShell, NextPresetButtonLoadsBackAPresetTheSaveButtonWrote)
     archive.loadFileAsData (written);
     EXPECT_NE (written, fixture) << "the Save button wrote the archive";
 
-    const auto loaded = host.run (juce::String ("settle click ") + nextPreset + " until-changed save-chunk loaded.bin play 2");
+    // The fresh run loads its own state first: that ends the window after the start in which a
+    // load restores a project, locks included. The preset then loads as a user's later choice
+    // does, keeping the live channel lock (off), whenever the machine gets to the click.
+    const auto loaded = host.run (juce::String ("settle save-chunk live.bin load-chunk live.bin click ") + nextPreset
+                                  + " until-changed save-chunk loaded.bin play 2");
     ASSERT_TRUE (ran (loaded));
 
-    const auto edited = stateText (host.file ("edited.bin"), false);
+    const auto edited = stateText (host.file ("edited.bin"), false, false);
     ASSERT_TRUE (edited.isNotEmpty());
-    EXPECT_EQ (stateText (host.file ("loaded.bin"), false), edited);
-    auto loadedDocument = readChunkDocument (host.file ("loaded.bin"));
-    ASSERT_NE (loadedDocument, nullptr);
+    EXPECT_EQ (stateText (host.file ("loaded.bin"), false, false), edited);
+    auto editedDocument = readChunkDocument (host.file ("edited.bin")), loadedDocument = readChunkDocument (host.file ("loaded.bin"));
+    ASSERT_TRUE (editedDocument != nullptr && loadedDocument != nullptr);
     EXPECT_EQ (loadedDocument->getChildByName ("param")->getStringAttribute ("presetname"), "First");
-    EXPECT_EQ (loadedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
+    EXPECT_EQ (editedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
+    EXPECT_EQ (loadedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 0) << "the live lock stays";
 
     const auto before = noteOnsOf (playedEvents (saved, 0)), after = noteOnsOf (playedEvents (loaded, 0));
     ASSERT_FALSE (before.empty());
