@@ -58,7 +58,7 @@ TEST_P (EditorFaults, RightClicksLeaveMappableButtonsAloneAndTheSnapshotMenuStil
         + " right-click " + backwardDirection + " right-click " + clockSync + " right-click " + step1OctavePlus1
         + " right-click " + sahEngine + " right-click " + rectUpWaveform + " right-click " + bipolarSwitch
         + " wait 300 params save-chunk after.chunk shot clicked.png right-click " + snapshotB
-        + " shot-changed menu.png clicked.png" + areaOption (menuItems) + " key Escape shot-changed closed.png menu.png"
+        + " shot-changed menu.png clicked.png" + areaOption (menuItems) + " key Escape shot-same closed.png clicked.png"
         + areaOption (menuItems) + " click " + mute + " until-param \"Midi Mute\" 1 params");
     ASSERT_TRUE (ran (report));
 

@@ -256,7 +256,7 @@ TEST_P (EditorShell, EscapeDismissesEitherMenuAndChangesNothing)
 
     for (const auto& menu : topBarMenus)
         script << " click " << menu.button << " shot-changed " << menu.name << "-open.png before.png" << areaOption (menu.covered)
-               << " key Escape shot-changed " << menu.name << "-closed.png " << menu.name << "-open.png" << areaOption (menu.covered)
+               << " key Escape shot-same " << menu.name << "-closed.png before.png" << areaOption (menu.covered)
                << " save-chunk " << menu.name << ".bin";
 
     const auto report = host.run (script);

@@ -116,7 +116,7 @@ TEST_P (PitchPanel, ControllerLearntThroughTheSnapshotMenuDrivesTheSnapshot)
     // learns it on the audio thread during that play, and saves the settings file at the latest
     // when it goes.
     const auto report = host.run ("settle shot closed.png right-click " + snapshotButton (1) + " shot-changed menu.png closed.png"
-                                  + areaOption (snapshotMenuItems) + " key Down key Return shot-changed answered.png menu.png"
+                                  + areaOption (snapshotMenuItems) + " key Down key Return shot-same answered.png closed.png"
                                   + areaOption (snapshotMenuItems) + " play 1 in=0:b00740 play 1 in=0:b0077f"
                                   + " until-param \"PitchSQ1 Snapshot\" 1 params");
     ASSERT_TRUE (ran (report));

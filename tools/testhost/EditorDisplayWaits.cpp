@@ -78,6 +78,16 @@ juce::Rectangle<int> areaOption (const EditorStep& step, juce::Rectangle<int> ed
 
 bool EditorSession::stepShotChanged (const EditorStep& step, EditorWindow& window, juce::String& error)
 {
+    return shotAgainstReference (step, window, false, error);
+}
+
+bool EditorSession::stepShotSame (const EditorStep& step, EditorWindow& window, juce::String& error)
+{
+    return shotAgainstReference (step, window, true, error);
+}
+
+bool EditorSession::shotAgainstReference (const EditorStep& step, EditorWindow& window, bool same, juce::String& error)
+{
     const auto referenceFile = ScriptFiles::resolve (step.arguments[1]);
     const auto reference = ScriptFiles::readImage (referenceFile);
     const auto editor = window.getEditor().getLocalBounds();
@@ -90,8 +100,9 @@ bool EditorSession::stepShotChanged (const EditorStep& step, EditorWindow& windo
     }
 
     const auto area = areaOption (step, editor);
-    const auto differs = [&] (const juce::Image& shown) { return ! showsReference (shown, reference, area); };
-    return shotOnceShown (step, window, differs, "still showed what " + step.arguments[1] + " shows", error);
+    const auto wanted = [&] (const juce::Image& shown) { return showsReference (shown, reference, area) == same; };
+    return shotOnceShown (step, window, wanted, (same ? "never showed what " : "still showed what ") + step.arguments[1] + " shows",
+                          error);
 }
 
 bool EditorSession::stepShotDrawn (const EditorStep& step, EditorWindow& window, juce::String& error)
@@ -112,7 +123,7 @@ bool EditorSession::shotOnceShown (const EditorStep& step, EditorWindow& window,
         return false;
     }
 
-    const int maxMs = untilLimit (step, step.name == "shot-changed" ? 2 : 1);
+    const int maxMs = untilLimit (step, step.name == "shot-drawn" ? 1 : 2);
     const bool atOnce = step.extras.contains ("at-once");
     const auto start = juce::Time::getMillisecondCounter();
     const auto elapsed = [start] { return (int) (juce::Time::getMillisecondCounter() - start); };

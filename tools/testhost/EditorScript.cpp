@@ -41,6 +41,8 @@ const StepSyntax stepSyntax[] = {
                                             "                            once the area (default: all the editor) differs from the\n"
                                             "                            shot REF.png and then stays the same for 150 ms (at-once:\n"
                                             "                            as soon as it differs; at most MAX_MS, 10000)" },
+    { "shot-same", "ss?i", Extras::area, "shot-same FILE.png REF.png [MAX_MS] [area=X,Y,W,H] [at-once]  the same, once\n"
+                                         "                            the area shows what it shows in REF.png (a menu gone)" },
     { "shot-drawn", "s?i", Extras::area, "shot-drawn FILE.png [MAX_MS] [area=X,Y,W,H] [at-once]  screenshot once the\n"
                                          "                            area shows more than one colour (something drawn on a\n"
                                          "                            plain background), then as shot-changed" },
@@ -144,7 +146,7 @@ bool checkArea (const EditorStep& step, juce::String& error)
 
 bool checkStep (const EditorStep& step, juce::String& error)
 {
-    if (step.name == "shot-changed" || step.name == "shot-drawn")
+    if (step.name.startsWith ("shot-"))
         return checkArea (step, error);
 
     if (step.name == "key")

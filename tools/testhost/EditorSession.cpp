@@ -179,6 +179,7 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "shot", { nullptr, &EditorSession::stepShot } },
         { "shot-changed", { nullptr, &EditorSession::stepShotChanged } },
         { "shot-drawn", { nullptr, &EditorSession::stepShotDrawn } },
+        { "shot-same", { nullptr, &EditorSession::stepShotSame } },
         { "until-size", { nullptr, &EditorSession::stepUntilSize } },
         { "until-changed", { &EditorSession::stepUntilChanged } },
         { "until-param", { &EditorSession::stepUntilParam } },
