@@ -72,3 +72,7 @@ endfunction()
 
 nq_add_juce_library(nq_juce 0)
 nq_add_juce_library(nq_juce_hosting 1)
+
+# Only juce_audio_processors differs between the two: the other modules preprocess the same, so
+# compiled after nq_juce's, ccache hands them over instead of compiling them a second time.
+add_dependencies(nq_juce_hosting nq_juce)

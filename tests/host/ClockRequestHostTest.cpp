@@ -104,8 +104,9 @@ TEST_P (ClockRequests, ReStartClickRestartsTheUnitAtTheNextBlock)
 
     for (const bool click : { false, true })
     {
-        const auto report = host.run (juce::String ("load-chunk step-one.chunk wait 300 play 1.25 ")
-                                          + (click ? "click 776 359 " : "") + "wait 300 play 1",
+        // The press sets the request, the release takes the momentary parameter back to 0.
+        const auto report = host.run (juce::String ("settle load-chunk step-one.chunk play 1.25 ")
+                                          + (click ? "click 776 359 until-param \"Clock Reset\" 0 " : "") + "play 1",
                                       { "--rate", "48000", "--block", juce::String (blockSize) });
         ASSERT_TRUE (ran (report));
 

@@ -27,6 +27,8 @@ const char* const rateKnob = "353 285";
 const char* const sahMode2 = "489 243";
 const char* const panelHeaderStrip = "12 150";
 const juce::Rectangle<int> sahMode1Area { 386, 240, 66, 7 }, sahMode2Area { 456, 240, 66, 7 };
+const juce::Rectangle<int> sahModeButtons = sahMode1Area.getUnion (sahMode2Area), modulator1Panel { 186, 236, 380, 72 };
+const char* const modulator1Path = "param/modmain/ptchsq1mod/mod1";
 const juce::Rectangle<int> pitchPanel { 4, 40, 992, 278 };
 
 juce::XmlElement* liveUnit (juce::XmlElement& document) { return childAt (&document, { "param", "seqmain", "ptchsq1" }); }
@@ -45,13 +47,19 @@ protected:
 // drew the button down before the press itself was ignored. A left click still presses.
 TEST_P (EditorFaults, RightClicksLeaveMappableButtonsAloneAndTheSnapshotMenuStillShows)
 {
+    const juce::Rectangle<int> menuItems { 180, 110, 70, 40 };
+    // What the right clicks must not do comes at once or after a time the plug-in names: a
+    // selector's reselect 100 ms after its value changed, the host told 300 ms after a tree edit.
+    // So the chunk and the parameters are read once that longest time has passed.
     const auto report = host.run (
-        juce::String ("wait 300 click ") + modulator1Power + " wait 300 save-chunk before.chunk settle shot before.png"
+        juce::String ("settle click ") + modulator1Power + " until-state " + modulator1Path + " p6m111_pwr 1"
+        + " save-chunk before.chunk settle shot before.png"
         + " right-click " + mute + " right-click " + thru + " right-click " + unitPower + " right-click " + relativeMode
         + " right-click " + backwardDirection + " right-click " + clockSync + " right-click " + step1OctavePlus1
         + " right-click " + sahEngine + " right-click " + rectUpWaveform + " right-click " + bipolarSwitch
-        + " wait 300 params save-chunk after.chunk right-click " + snapshotB + " wait 300 settle shot menu.png key Escape"
-        + " wait 200 click " + mute + " wait 200 params");
+        + " wait 300 params save-chunk after.chunk shot clicked.png right-click " + snapshotB
+        + " shot-changed menu.png clicked.png" + areaOption (menuItems) + " key Escape shot-same closed.png clicked.png"
+        + areaOption (menuItems) + " click " + mute + " until-param \"Midi Mute\" 1 params");
     ASSERT_TRUE (ran (report));
 
     const auto params = report.all ("param");
@@ -89,23 +97,23 @@ TEST_P (EditorFaults, RightClicksLeaveMappableButtonsAloneAndTheSnapshotMenuStil
     // bright text.
     const auto beforeShot = shot (report, "before.png"), menuShot = shot (report, "menu.png");
     ASSERT_TRUE (beforeShot.isValid() && menuShot.isValid());
-    const juce::Rectangle<int> menuItems { 180, 110, 70, 40 };
     EXPECT_GT (brightPixels (menuShot, menuItems), brightPixels (beforeShot, menuItems) + 50);
 }
 
 // Hovering the "Rate" knob shows its bubble above it; nothing else of the editor changes.
 TEST_P (EditorFaults, KnobValueBubbleLeavesWhatLiesAroundItVisible)
 {
-    const auto report = host.run (juce::String ("wait 300 click ") + modulator1Power + " wait 300 move 90 300 wait 300"
-                                  + " settle shot before.png move " + rateKnob + " wait 600 shot bubble.png");
+    // The changed pixels: the bubble and the knob's hover marks, all close above and around the
+    // knob (a bubble about 50 x 20 pixels), none over the wave display or the waveform buttons.
+    const juce::Rectangle<int> aroundKnob { 315, 240, 80, 70 };
+    const auto report = host.run (juce::String ("settle click ") + modulator1Power + " until-state " + modulator1Path
+                                  + " p6m111_pwr 1 move 90 300 settle shot before.png move " + rateKnob
+                                  + " shot-changed bubble.png before.png" + areaOption (aroundKnob.withHeight (30)));
     ASSERT_TRUE (ran (report));
 
     const auto before = shot (report, "before.png"), bubble = shot (report, "bubble.png");
     ASSERT_TRUE (before.isValid() && bubble.isValid());
 
-    // The changed pixels: the bubble and the knob's hover marks, all close above and around the
-    // knob (a bubble about 50 x 20 pixels), none over the wave display or the waveform buttons.
-    const juce::Rectangle<int> aroundKnob { 315, 240, 80, 70 };
     const juce::Rectangle<int> waveDisplay { 213, 239, 114, 62 }, waveformButtons { 395, 238, 165, 10 };
     EXPECT_GT (differingPixels (before, bubble, aroundKnob.withHeight (30)), 100) << "no bubble above the knob";
     EXPECT_EQ (differingPixels (before, bubble, waveDisplay), 0);
@@ -128,9 +136,16 @@ TEST_P (EditorFaults, SahModeButtonsFollowAReloadedState)
         modulator->setAttribute ("p6m111_bsahm", 0);
     }));
 
-    const auto report = host.run (juce::String ("load-chunk sah.chunk wait 500 click ") + sahMode2 + " wait 300 settle "
-                                  + "shot mode2.png click " + plfoEngine + " wait 300 load-chunk sah.chunk wait 600 "
-                                  + "settle shot reloaded.png save-chunk reloaded.chunk");
+    // Each input once the panel shows what came before it; the reloaded buttons once the panel
+    // shows S&H again and the buttons no longer show the click's "Mode2".
+    const auto report = host.run (juce::String ("settle shot default.png load-chunk sah.chunk shot-changed loaded.png default.png")
+                                  + areaOption (modulator1Panel) + " click " + sahMode2 + " until-state " + modulator1Path
+                                  + " p6m111_bsahm 1 shot-changed mode2.png loaded.png" + areaOption (sahModeButtons)
+                                  + " click " + plfoEngine + " until-state " + modulator1Path + " p6m111_engn 2"
+                                  + " shot-changed switched.png mode2.png" + areaOption (modulator1Panel)
+                                  + " load-chunk sah.chunk shot-changed shown.png switched.png" + areaOption (modulator1Panel)
+                                  + " shot-changed reloaded.png mode2.png" + areaOption (sahModeButtons)
+                                  + " save-chunk reloaded.chunk");
     ASSERT_TRUE (ran (report));
 
     const auto reloaded = readChunkDocument (host.file ("reloaded.chunk"));
@@ -147,27 +162,30 @@ TEST_P (EditorFaults, SahModeButtonsFollowAReloadedState)
 }
 
 // A zoom step through the main menu at the editor's current scale: the menu button at (344, 12)
-// at 100 %, its "Resize" item at (380, 81); in that sub-menu the first Down picks "50%".
+// at 100 %, its "Resize" item at (380, 81), whose sub-menu opens right of the menu when the
+// pointer rests on the item; in that sub-menu the first Down picks "50%". Each input once the
+// menu shows what the one before it opened, the size once the editor has taken it.
 juce::String zoomSteps (float currentScale, int percent)
 {
-    const auto at = [currentScale] (int x, int y)
-    {
-        return juce::String (juce::roundToInt ((float) x * currentScale)) + " "
-             + juce::String (juce::roundToInt ((float) y * currentScale));
-    };
+    const auto scaled = [currentScale] (int value) { return juce::roundToInt ((float) value * currentScale); };
+    const auto at = [&scaled] (int x, int y) { return juce::String (scaled (x)) + " " + juce::String (scaled (y)); };
+    const auto area = [&scaled] (int x, int y, int w, int h) { return areaOption ({ scaled (x), scaled (y), scaled (w), scaled (h) }); };
+    const auto name = [percent] (const char* what) { return " zoom" + juce::String (percent) + "-" + what + ".png"; };
 
-    juce::String steps (" click " + at (344, 12) + " wait 300 move " + at (380, 81) + " wait 300 key Right wait 200");
+    juce::String steps (" shot" + name ("closed") + " click " + at (344, 12) + " shot-changed" + name ("menu") + name ("closed")
+                        + area (350, 20, 200, 160) + " move " + at (380, 81) + " shot-changed" + name ("sub-menu") + name ("menu")
+                        + area (585, 95, 50, 50) + " key Right");
 
     for (int p = 40; p < percent; p += 10)
         steps << " key Down";
 
-    return steps + " key Return wait 300";
+    return steps + " key Return until-size " + juce::String (1000 * percent / 100) + " " + juce::String (398 * percent / 100);
 }
 
 TEST_P (EditorFaults, MinimisedPitchPanelZoomedAndRestoredLooksUntouched)
 {
-    juce::String script ("wait 300 settle shot untouched.png double-click ");
-    script << panelHeaderStrip << " wait 300 settle shot minimised.png";
+    juce::String script ("settle shot untouched.png double-click ");
+    script << panelHeaderStrip << " shot-changed minimised.png untouched.png" << areaOption (pitchPanel);
     float scale = 1.0f;
 
     for (const int percent : { 150, 70, 120, 100 })
@@ -176,8 +194,8 @@ TEST_P (EditorFaults, MinimisedPitchPanelZoomedAndRestoredLooksUntouched)
         scale = (float) percent / 100.0f;
     }
 
-    script << " settle shot minimised-again.png double-click " << panelHeaderStrip << " wait 300 move 700 390 wait 300"
-           << " settle shot restored.png";
+    script << " settle shot minimised-again.png double-click " << panelHeaderStrip << " shot-changed restoring.png minimised-again.png"
+           << areaOption (pitchPanel) << " move 700 390 settle shot restored.png";
 
     const auto report = host.run (script);
     ASSERT_TRUE (ran (report));

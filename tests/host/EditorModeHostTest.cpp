@@ -68,7 +68,7 @@ TEST_P (EditorMode, OpensAtTheStoredScaleAndShowsWhatThePluginDrew)
     for (const auto& c : cases)
     {
         host.writeWindowScale (c.scale);
-        const auto report = host.run ("wait 300 settle size shot editor.png");
+        const auto report = host.run ("settle size shot editor.png");
         ASSERT_TRUE (ran (report));
 
         const auto opened = report.sizes ("open"), later = report.sizes ("size");
@@ -299,6 +299,15 @@ TEST (EditorModeScripts, FaultsStopTheRunWithAnErrorLine)
         { { "until-param", "Midi Mute", "1", "200" }, 1, 1, "\"Midi Mute\" stayed at 0" },
         { { "until-state", "param", "p0_midichlock", "1", "200" }, 1, 1, "param p0_midichlock stayed at 0" },
         { { "until-state", "param/nothing", "x", "1", "100" }, 1, 1, "stayed missing" },
+        { { "shot-changed", "a.png" }, 2, 0, "usage: shot-changed FILE.png REF.png" },
+        { { "shot-changed", "a.png", "b.png", "area=1,2,3" }, 2, 0, "bad area 'area=1,2,3'" },
+        { { "shot-drawn", "a.png", "area=1,2,3,0" }, 2, 0, "bad area 'area=1,2,3,0'" },
+        { { "shot-changed", "a.png", "missing.png" }, 1, 1, "is no shot of the editor as it is shown (1000 x 398)" },
+        { { "settle", "shot", "a.png", "shot-changed", "b.png", "a.png", "area=990,390,20,20" }, 1, 3, "not inside the editor" },
+        { { "settle", "shot", "a.png", "shot-changed", "b.png", "a.png", "300", "area=700,385,20,10" }, 1, 3,
+          "ms in vain: the area 700,385,20,10 still showed what a.png shows" },
+        { { "settle", "shot-drawn", "a.png", "300", "area=700,385,20,10" }, 1, 2, "ms in vain: the area 700,385,20,10 still showed one colour" },
+        { { "until-size", "10", "10", "200" }, 1, 1, "waited 200 ms in vain: the editor stayed 1000 x 398" },
     };
 
     EditorHostRun host (PluginFormat::vst3);

@@ -21,6 +21,7 @@ const char* const overwriteAnswer = "625 94";
 const char* const step3OnOff = "298 194";
 const char* const step1NoteLabel = "199 98";
 const juce::Rectangle<int> muteArea { 4, 10, 24, 11 }, tooltipText { 22, 384, 680, 12 };
+const juce::Rectangle<int> overwriteArea { 600, 88, 50, 12 };
 
 // The two menus of the top bar: the button that opens each (the menu opens at the click), and a
 // patch of the editor the open menu covers, away from the buttons.
@@ -90,9 +91,9 @@ protected:
 TEST_P (EditorShell, MuteClickStopsNewNotesAndAutomationLightsTheButton)
 {
     // Blocks run after each automation step, as a host delivers parameter changes with them.
-    const auto report = host.run (juce::String ("wait 300 play 1 click ") + mute + " until-param \"Midi Mute\" 1 params play 2 "
-                                  "param \"Midi Mute\" 0 play 1 stopped wait 200 settle shot off.png "
-                                  "param \"Midi Mute\" 1 play 1 stopped wait 200 settle shot on.png");
+    const auto report = host.run (juce::String ("settle play 1 click ") + mute + " until-param \"Midi Mute\" 1 params play 2 "
+                                  "shot lit.png param \"Midi Mute\" 0 play 1 stopped shot-changed off.png lit.png" + areaOption (muteArea)
+                                  + " param \"Midi Mute\" 1 play 1 stopped shot-changed on.png off.png" + areaOption (muteArea));
     ASSERT_TRUE (ran (report));
 
     EXPECT_GT (noteOns (report.events (1, 2)), 0);
@@ -107,7 +108,7 @@ TEST_P (EditorShell, MuteClickStopsNewNotesAndAutomationLightsTheButton)
 
 TEST_P (EditorShell, ThruClickPassesIncomingMidiThrough)
 {
-    const auto report = host.run (juce::String ("wait 300 click ") + thru + " until-param \"Midi Thru\" 1 play 1 in=300:903c64");
+    const auto report = host.run (juce::String ("settle click ") + thru + " until-param \"Midi Thru\" 1 play 1 in=300:903c64");
     ASSERT_TRUE (ran (report));
 
     const auto events = report.events (1, 4);
@@ -123,28 +124,35 @@ TEST_P (EditorShell, ChannelLockClickReachesTheStateAlsoAfterLoads)
     const auto locked = host.file ("locked.bin");
 
     // A chunk with the lock set, made by a first run.
-    const auto first = host.run (juce::String ("wait 300 click ") + channelLock + " until-changed save-chunk locked.bin");
+    const auto first = host.run (juce::String ("settle click ") + channelLock + " until-changed save-chunk locked.bin");
     ASSERT_TRUE (ran (first));
     auto document = readChunkDocument (locked);
     ASSERT_NE (document, nullptr);
     EXPECT_EQ (document->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
 
-    // With the editor open: a fresh chunk, then the locked one; a click after the loads still
-    // reaches the live tree.
-    const auto second = host.run (juce::String ("wait 300 save-chunk fresh.bin load-chunk locked.bin wait 300 "
-                                                "click ") + channelLock + " until-changed save-chunk after.bin");
+    // With the editor open: the fresh chunk, then the locked one. The first load ends the window
+    // after the instance's start in which a load restores a project, locks included; later loads
+    // keep the live locks, so the lock stays off whenever the machine gets to the loads. A click
+    // after them still reaches the live tree.
+    const auto second = host.run (juce::String ("settle save-chunk fresh.bin load-chunk fresh.bin load-chunk locked.bin "
+                                                "save-chunk loaded.bin click ") + channelLock
+                                  + " until-state param p0_midichlock 1 save-chunk after.bin");
     ASSERT_TRUE (ran (second));
     ASSERT_TRUE (fresh.existsAsFile());
 
+    auto loaded = readChunkDocument (host.file ("loaded.bin"));
+    ASSERT_NE (loaded, nullptr);
+    EXPECT_EQ (loaded->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 0);
+
     auto after = readChunkDocument (host.file ("after.bin"));
     ASSERT_NE (after, nullptr);
-    EXPECT_EQ (after->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 0);
+    EXPECT_EQ (after->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
 }
 
 TEST_P (EditorShell, TooltipLineFollowsTheMouse)
 {
-    const auto report = host.run (juce::String ("wait 300 move ") + mute + " wait 300 settle shot over.png "
-                                  "move 500 200 wait 300 settle shot away.png");
+    const auto report = host.run (juce::String ("settle shot start.png move ") + mute + " shot-changed over.png start.png"
+                                  + areaOption (tooltipText) + " move 500 200 shot-changed away.png over.png" + areaOption (tooltipText));
     ASSERT_TRUE (ran (report));
 
     const auto over = shot (report, "over.png"), away = shot (report, "away.png");
@@ -155,7 +163,7 @@ TEST_P (EditorShell, TooltipLineFollowsTheMouse)
 
 // The state text of a chunk file without "dummy", which the plug-in flips some time after an edit
 // to tell the host the project changed; empty when the file holds no state.
-juce::String stateText (const juce::File& chunkFile, bool withPresetName = true)
+juce::String stateText (const juce::File& chunkFile, bool withPresetName = true, bool withChannelLock = true)
 {
     auto document = readChunkDocument (chunkFile);
 
@@ -166,6 +174,9 @@ juce::String stateText (const juce::File& chunkFile, bool withPresetName = true)
 
     if (auto* param = document->getChildByName ("param"); param != nullptr && ! withPresetName)
         param->removeAttribute ("presetname");
+
+    if (auto* param = document->getChildByName ("param"); param != nullptr && ! withChannelLock)
+        param->removeAttribute ("p0_midichlock");
 
     return document->toString();
 }
@@ -178,26 +189,32 @@ TEST_P (EditorShell, NextPresetButtonLoadsBackAPresetTheSaveButtonWrote)
     juce::MemoryBlock fixture;
     archive.loadFileAsData (fixture);
 
-    const auto saved = host.run (juce::String ("wait 300 click ") + nextPreset + " until-changed param Swing 0.7 click "
+    const auto saved = host.run (juce::String ("settle click ") + nextPreset + " until-changed param Swing 0.7 click "
                                  + channelLock + " click " + thru + " click " + step3OnOff + " drag " + step1NoteLabel
-                                 + " 199 70 until-changed save-chunk edited.bin play 2 click " + saveButton + " wait 300 settle click "
-                                 + overwriteAnswer + " wait 300 settle");
+                                 + " 199 70 until-changed save-chunk edited.bin play 2 shot unasked.png click " + saveButton
+                                 + " shot-changed asked.png unasked.png" + areaOption (overwriteArea) + " click " + overwriteAnswer
+                                 + " shot-changed answered.png asked.png" + areaOption (overwriteArea));
     ASSERT_TRUE (ran (saved));
 
     juce::MemoryBlock written;
     archive.loadFileAsData (written);
     EXPECT_NE (written, fixture) << "the Save button wrote the archive";
 
-    const auto loaded = host.run (juce::String ("wait 300 click ") + nextPreset + " until-changed save-chunk loaded.bin play 2");
+    // The fresh run loads its own state first: that ends the window after the start in which a
+    // load restores a project, locks included. The preset then loads as a user's later choice
+    // does, keeping the live channel lock (off), whenever the machine gets to the click.
+    const auto loaded = host.run (juce::String ("settle save-chunk live.bin load-chunk live.bin click ") + nextPreset
+                                  + " until-changed save-chunk loaded.bin play 2");
     ASSERT_TRUE (ran (loaded));
 
-    const auto edited = stateText (host.file ("edited.bin"), false);
+    const auto edited = stateText (host.file ("edited.bin"), false, false);
     ASSERT_TRUE (edited.isNotEmpty());
-    EXPECT_EQ (stateText (host.file ("loaded.bin"), false), edited);
-    auto loadedDocument = readChunkDocument (host.file ("loaded.bin"));
-    ASSERT_NE (loadedDocument, nullptr);
+    EXPECT_EQ (stateText (host.file ("loaded.bin"), false, false), edited);
+    auto editedDocument = readChunkDocument (host.file ("edited.bin")), loadedDocument = readChunkDocument (host.file ("loaded.bin"));
+    ASSERT_TRUE (editedDocument != nullptr && loadedDocument != nullptr);
     EXPECT_EQ (loadedDocument->getChildByName ("param")->getStringAttribute ("presetname"), "First");
-    EXPECT_EQ (loadedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
+    EXPECT_EQ (editedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 1);
+    EXPECT_EQ (loadedDocument->getChildByName ("param")->getIntAttribute ("p0_midichlock"), 0) << "the live lock stays";
 
     const auto before = noteOnsOf (playedEvents (saved, 0)), after = noteOnsOf (playedEvents (loaded, 0));
     ASSERT_FALSE (before.empty());
@@ -218,9 +235,8 @@ TEST_P (EditorShell, ClosingTheEditorWithEitherMenuOpenIsClean)
 
     for (const auto& menu : topBarMenus)
     {
-        const auto report = host.run (juce::String ("wait 300 settle shot before.png click ") + menu.button
-                                      + " wait 300 settle shot open.png close wait 300 key Escape wait 200 open "
-                                        "wait 500 settle shot reopened.png play 1");
+        const auto report = host.run (juce::String ("settle shot before.png click ") + menu.button + " shot-changed open.png before.png"
+                                      + areaOption (menu.covered) + " close key Escape open settle shot reopened.png play 1");
         ASSERT_TRUE (ran (report)) << menu.description;
 
         const auto before = shot (report, "before.png"), open = shot (report, "open.png"),
@@ -236,11 +252,12 @@ TEST_P (EditorShell, EscapeDismissesEitherMenuAndChangesNothing)
 {
     writePresetFolder();
 
-    juce::String script ("wait 300 settle save-chunk before.bin shot before.png");
+    juce::String script ("settle save-chunk before.bin shot before.png");
 
     for (const auto& menu : topBarMenus)
-        script << " click " << menu.button << " wait 300 settle shot " << menu.name << "-open.png key Escape wait 300 "
-               << "settle shot " << menu.name << "-closed.png save-chunk " << menu.name << ".bin";
+        script << " click " << menu.button << " shot-changed " << menu.name << "-open.png before.png" << areaOption (menu.covered)
+               << " key Escape shot-same " << menu.name << "-closed.png before.png" << areaOption (menu.covered)
+               << " save-chunk " << menu.name << ".bin";
 
     const auto report = host.run (script);
     ASSERT_TRUE (ran (report));

@@ -24,7 +24,7 @@ TEST_P (ModulatorArea, DraggingAModulatorOntoAStepSlotModulatesItsNotes)
 {
     // Two bars each time: the first step of the second bar meets the modulator away from its
     // start phase.
-    const auto report = host.run (juce::String ("wait 300 play 2 click ") + modulator1Power + " until-changed drag "
+    const auto report = host.run (juce::String ("settle play 2 click ") + modulator1Power + " until-changed drag "
                                   + modulator1DragItem + " " + step1PitchSlot1 + " until-changed drag " + step1PitchSlot1
                                   + " " + rightOfStep1PitchSlot1 + " until-changed save-chunk assigned.bin play 2 "
                                   + "settle shot assigned.png");

@@ -42,10 +42,14 @@ TEST (ModulatorDisplaysHost, LfoMeterFollowsTheRunningEngineAndSwitchingToSahSta
     fastFreeRate.set ("kfr", "0.9");
     writeAssignedModulatorChunk (host, fastFreeRate, "fast.chunk");
 
-    // Shots of the LFO display a little more than two meter periods apart, then of the S&H trace.
-    const auto report = host.run (juce::String ("load-chunk fast.chunk wait 600 start wait 600 shot lfo1.png wait 130 ")
-                                  + "shot lfo2.png wait 130 shot lfo3.png wait 130 shot lfo4.png click " + sahModeButton
-                                  + " wait 600 shot sah1.png wait 1500 shot sah2.png stop");
+    // Shots of the LFO display each once its meter has moved, then of the S&H trace once it shows
+    // and once it has moved.
+    const auto meterMoved = areaOption (meterStrip) + " at-once", traceMoved = areaOption (traceArea) + " at-once";
+    const auto report = host.run (loadShownSteps ("fast.chunk", displays) + "start shot-changed lfo1.png fast.chunk.png" + meterMoved
+                                  + " shot-changed lfo2.png lfo1.png" + meterMoved + " shot-changed lfo3.png lfo2.png" + meterMoved
+                                  + " shot-changed lfo4.png lfo3.png" + meterMoved + " click " + sahModeButton
+                                  + " shot-changed sah1.png lfo4.png" + traceMoved + " shot-changed sah2.png sah1.png" + traceMoved
+                                  + " stop");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (report.last ("click")["handled"], "plugin");
 
@@ -84,8 +88,8 @@ TEST (ModulatorDisplaysHost, ClickedWaveformIsSavedAndChangesOnlyTheModulatedSte
     synced.set ("kph", "0.4");
     writeAssignedModulatorChunk (host, synced, "assigned.chunk");
 
-    // Steps: 1 load, 2 wait, 3 play, 4 play again, 5 click, 6 until it is taken, 7 save, 8 play.
-    const auto report = host.run (juce::String ("load-chunk assigned.chunk wait 600 play 2 play 2 click ") + rectUpWaveform
+    // Steps: 1-4 load until shown, 5 play, 6 play again, 7 click, 8 until it is taken, 9 save, 10 play.
+    const auto report = host.run (loadShownSteps ("assigned.chunk", displays) + "play 2 play 2 click " + rectUpWaveform
                                   + " until-changed save-chunk edited.chunk play 2");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (report.last ("click")["handled"], "plugin");
@@ -95,9 +99,9 @@ TEST (ModulatorDisplaysHost, ClickedWaveformIsSavedAndChangesOnlyTheModulatedSte
     ASSERT_NE (modulator, nullptr);
     EXPECT_EQ (modulator->getIntAttribute ("p6m111_bwf", -1), 6);
 
-    const auto first = noteNumbersOf (report.events (1, 3));
-    const auto again = noteNumbersOf (report.events (1, 4));
-    const auto edited = noteNumbersOf (report.events (1, 8));
+    const auto first = noteNumbersOf (report.events (1, 5));
+    const auto again = noteNumbersOf (report.events (1, 6));
+    const auto edited = noteNumbersOf (report.events (1, 10));
     ASSERT_EQ (first.size(), 32u);
     ASSERT_EQ (edited.size(), 32u);
     ASSERT_EQ (first, again) << "the modulated notes differ from one play to the next without an edit";

@@ -18,6 +18,7 @@ const char* const syncSwitch = "32 97";
 const char* const leftArrow = "123 162";
 const char* const rightArrow = "141 162";
 const char* const upArrow = "132 157";
+const juce::Rectangle<int> pitchPanelArea { 4, 40, 992, 278 };
 
 constexpr double sampleRate = 48000.0;
 // The free clock's default rate, shown as "1.54 Hz".
@@ -122,12 +123,12 @@ TEST_P (PitchControlsHost, BackwardDirectionReversesTheStepOrder)
     ASSERT_TRUE (writeStartingState ("ramp.chunk", { { "strt", 1 }, { "size", 8 }, { "pch1", 0 }, { "pch2", 1 }, { "pch3", 2 },
                                                      { "pch4", 3 }, { "pch5", 4 }, { "pch6", 5 }, { "pch7", 6 }, { "pch8", 7 } }));
 
-    const auto report = host.run (juce::String ("load-chunk ramp.chunk wait 500 play 1 click ") + backwardButton
+    const auto report = host.run (loadShownSteps ("ramp.chunk", pitchPanelArea) + "play 1 click " + backwardButton
                                   + " until-changed play 1 save-chunk backward.chunk");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (storedUnitValue ("backward.chunk", "dir"), 1);
 
-    const auto forward = playedNotes (report, 3), backward = playedNotes (report, 6);
+    const auto forward = playedNotes (report, 5), backward = playedNotes (report, 8);
     ASSERT_EQ (forward.size(), 16u);
     ASSERT_EQ (backward.size(), 16u);
     EXPECT_TRUE (cyclesThrough (forward, 8, 1));
@@ -139,7 +140,7 @@ TEST_P (PitchControlsHost, BackwardDirectionReversesTheStepOrder)
 // A sixteenth at 120 bpm is 6000 samples; the free rate's period is about 31000.
 TEST_P (PitchControlsHost, SyncOffPlaysAtTheFreeRate)
 {
-    const auto report = host.run (juce::String ("wait 500 play 1 click ") + syncSwitch + " until-changed play 2 save-chunk free.chunk");
+    const auto report = host.run (juce::String ("settle play 1 click ") + syncSwitch + " until-changed play 2 save-chunk free.chunk");
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (storedUnitValue ("free.chunk", "csync"), 0);
 
@@ -159,7 +160,7 @@ TEST_P (PitchControlsHost, ArrowsShiftTheTargetValuesWithinTheWindow)
     ASSERT_TRUE (writeStartingState ("window.chunk", { { "strt", 1 }, { "size", 4 }, { "pch1", 0 }, { "pch2", 1 },
                                                        { "pch3", 2 }, { "pch4", 3 }, { "pch5", 7 }, { "slk3", 1 } }));
 
-    const auto report = host.run (juce::String ("load-chunk window.chunk wait 500 click ") + rightArrow
+    const auto report = host.run (loadShownSteps ("window.chunk", pitchPanelArea) + "click " + rightArrow
                                   + " until-changed save-chunk right.chunk click " + leftArrow + " until-changed click " + leftArrow
                                   + " until-changed save-chunk left.chunk click " + upArrow + " until-changed save-chunk up.chunk");
     ASSERT_TRUE (ran (report));

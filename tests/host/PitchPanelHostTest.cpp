@@ -15,6 +15,7 @@ const char* const step1NoteLabel = "199 98";
 const char* const pageButton = "551 216";
 juce::String snapshotButton (int slot) { return "163 " + juce::String (81 + 14 * slot); }
 juce::Rectangle<int> snapshotButtonArea (int slot) { return { 157, 75 + 14 * slot, 12, 13 }; }
+const juce::Rectangle<int> pitchPanelArea { 4, 40, 992, 278 }, snapshotMenuItems { 180, 110, 70, 40 };
 
 juce::XmlElement* liveUnit (juce::XmlElement& document)
 {
@@ -30,7 +31,7 @@ protected:
 // Each "play 1" plays the first bar again: sixteen steps, one note each.
 TEST_P (PitchPanel, StepEditsWithTheMouseChangeTheNextNotes)
 {
-    const auto report = host.run ("wait 300 play 1 click " + stepOnOff (3) + " until-changed play 1 drag "
+    const auto report = host.run ("settle play 1 click " + stepOnOff (3) + " until-changed play 1 drag "
                                   + step1NoteLabel + " 199 70 until-changed play 1");
     ASSERT_TRUE (ran (report));
 
@@ -52,8 +53,10 @@ TEST_P (PitchPanel, StepEditsWithTheMouseChangeTheNextNotes)
 
 TEST_P (PitchPanel, PageButtonPutsSteps17To32UnderTheMouse)
 {
-    const auto report = host.run ("wait 300 click " + juce::String (pageButton) + " until-changed click " + stepOnOff (1)
-                                  + " until-changed save-chunk edited.bin");
+    // Step 1's button is clicked once the panel shows the second page.
+    const auto report = host.run ("settle shot first-page.png click " + juce::String (pageButton)
+                                  + " until-state param/seqmain/ptchsq1 p1m11_page 1 shot-changed second-page.png first-page.png"
+                                  + areaOption (pitchPanelArea) + " click " + stepOnOff (1) + " until-changed save-chunk edited.bin");
     ASSERT_TRUE (ran (report));
 
     const auto document = readChunkDocument (host.file ("edited.bin"));
@@ -70,11 +73,11 @@ TEST_P (PitchPanel, SnapshotButtonsRecallWhatEachSnapshotHoldsAndAutomationLight
 {
     // Each recall follows its button through the snapshot queue: the live unit's step 1 shows it.
     const juce::String step1Is (" until-state param/seqmain/ptchsq1 p1m11_spwr1 ");
-    const auto report = host.run ("wait 300 click " + snapshotButton (1) + " until-param \"PitchSQ1 Snapshot\" 0.1428571 click "
+    const auto report = host.run ("settle click " + snapshotButton (1) + " until-param \"PitchSQ1 Snapshot\" 0.1428571 click "
                                   + stepOnOff (1) + step1Is + "0 play 1 click " + snapshotButton (0) + step1Is + "1 play 1 click "
                                   + snapshotButton (1) + step1Is + "0 play 1 params settle shot before.png "
-                                  + "param \"PitchSQ1 Snapshot\" 0.7142857 play 1 stopped wait 300 settle "
-                                  + "shot after.png params");
+                                  + "param \"PitchSQ1 Snapshot\" 0.7142857 play 1 stopped shot-changed after.png before.png"
+                                  + areaOption (snapshotButtonArea (1).getUnion (snapshotButtonArea (5))) + " params");
     ASSERT_TRUE (ran (report));
 
     const auto firstStepPlays = [&report] (int step)
@@ -97,7 +100,7 @@ TEST_P (PitchPanel, SnapshotButtonsRecallWhatEachSnapshotHoldsAndAutomationLight
     };
 
     EXPECT_EQ (snapshotValue (13), "1");
-    EXPECT_EQ (snapshotValue (21), "5");
+    EXPECT_EQ (snapshotValue (19), "5");
 
     const auto before = shot (report, "before.png"), after = shot (report, "after.png");
     ASSERT_TRUE (before.isValid() && after.isValid());
@@ -109,8 +112,13 @@ TEST_P (PitchPanel, SnapshotButtonsRecallWhatEachSnapshotHoldsAndAutomationLight
 // moves the snapshot (127 is the last one) and the settings file keeps the mapping.
 TEST_P (PitchPanel, ControllerLearntThroughTheSnapshotMenuDrivesTheSnapshot)
 {
-    const auto report = host.run ("wait 300 right-click " + snapshotButton (1) + " wait 300 key Down key Return "
-                                  "wait 100 play 1 in=0:b00740 wait 300 play 1 in=0:b0077f until-param \"PitchSQ1 Snapshot\" 1 params");
+    // The controller comes once the menu has gone (its answer arms the learning); the plug-in
+    // learns it on the audio thread during that play, and saves the settings file at the latest
+    // when it goes.
+    const auto report = host.run ("settle shot closed.png right-click " + snapshotButton (1) + " shot-changed menu.png closed.png"
+                                  + areaOption (snapshotMenuItems) + " key Down key Return shot-same answered.png closed.png"
+                                  + areaOption (snapshotMenuItems) + " play 1 in=0:b00740 play 1 in=0:b0077f"
+                                  + " until-param \"PitchSQ1 Snapshot\" 1 params");
     ASSERT_TRUE (ran (report));
 
     EXPECT_EQ (report.parameterValue ("PitchSQ1 Snapshot"), std::optional<double> (1.0));

@@ -141,7 +141,7 @@ TEST_P (PresetSaveDialog, NameTypedAtOnceAfterSaveAsIsSavedWhereTheBrowserAndThe
     ASSERT_FALSE (documents().exists());
 
     // "first" with Swing changed, "second" also muted (it then plays no note).
-    const auto saved = host.run ("wait 300 settle param Swing 0.7 " + saveAsTyped ("first") + "save-chunk first.bin "
+    const auto saved = host.run ("settle param Swing 0.7 " + saveAsTyped ("first") + "save-chunk first.bin "
                                  "param \"Midi Mute\" 1 " + saveAsTyped ("second"));
     ASSERT_TRUE (ran (saved));
 
@@ -152,7 +152,7 @@ TEST_P (PresetSaveDialog, NameTypedAtOnceAfterSaveAsIsSavedWhereTheBrowserAndThe
 
     // A fresh process: ">" loads "first", ">" then "second", "<" "first" again; the notes follow.
     Script stepping;
-    stepping.add ("wait 300 settle click" + at (nextPreset) + "settle");
+    stepping.add ("settle click" + at (nextPreset) + "settle");
     const int firstParams = stepping.nextStep();
     stepping.add ("params play 1 click" + at (nextPreset) + "settle");
     const int secondParams = stepping.nextStep();
@@ -173,7 +173,7 @@ TEST_P (PresetSaveDialog, NameTypedAtOnceAfterSaveAsIsSavedWhereTheBrowserAndThe
 
     // The browser lists it: its first sub-menu ("User") holds "first" first.
     Script browsing;
-    browsing.add ("wait 300 settle click" + at (presetNameButton) + "settle key Down key Right key Return settle");
+    browsing.add ("settle click" + at (presetNameButton) + "settle key Down key Right key Return settle");
     const int browsedParams = browsing.nextStep();
     browsing.add ("params");
 
@@ -204,7 +204,7 @@ TEST_P (PresetSaveDialog, SaveDialogFitsTheEditorAndItsButtonsTakeRealClicks)
 
         // The editor's own scale places the top bar; the dialog's follows the editor's size.
         const auto barScale = (float) s.size.width / 1000.0f;
-        const auto script = "wait 300 settle size shot without.png click" + at (saveAsButton, barScale) + "settle shot " + shotName
+        const auto script = "settle size shot without.png click" + at (saveAsButton, barScale) + "settle shot " + shotName
                             + typed ("cancelled") + "click" + at (inDialog (dialogCancel, s.size, scale)) + "settle shot cancelled.png "
                             + "click" + at (saveAsButton, barScale) + "settle" + typed ("clicked")
                             + "click" + at (inDialog (dialogSave, s.size, scale)) + "settle shot saved.png";
@@ -239,7 +239,7 @@ TEST_P (PresetSaveDialog, NamesLeadingOutOfTheFolderShownWriteNothingAndSayWhy)
     outside.withFileExtension (".zip").deleteFile();
 
     const juce::String names[] = { "../escape", outside.getFullPathName(), "User/../../x" };
-    juce::String script ("wait 300 settle save-chunk before.bin shot before.png ");
+    juce::String script ("settle save-chunk before.bin shot before.png ");
 
     for (int i = 0; i < 3; ++i)
         script << saveAsTyped (names[i]) << "shot refused-" << i << ".png click 500 300 settle ";
@@ -283,7 +283,7 @@ TEST_P (PresetSaveDialog, DocumentsWhereNothingCanBeMadeShowTheMessageAndWriteNo
     else
         TemporaryFolder::setReadOnly (documents(), (documents().createDirectory(), true));
 
-    const auto report = host.run ("wait 300 settle shot before.png " + saveAsTyped ("first") + "shot refused.png");
+    const auto report = host.run ("settle shot before.png " + saveAsTyped ("first") + "shot refused.png");
     TemporaryFolder::setReadOnly (documents(), false);
     ASSERT_TRUE (ran (report));
 

@@ -10,6 +10,15 @@ namespace
 // At the editor's base size (1000 x 398): the centres of the rec button and of slot 0's item.
 const char* const recButton = "896 360";
 const char* const dragItem = "975 360";
+const juce::Rectangle<int> recButtonArea { 884, 352, 24, 16 }, dragItemArea { 965, 352, 20, 16 };
+
+// The editor shows the rec button a while after it opens: the script waits for the button to be
+// drawn, clicks it and waits for it to light, then plays.
+juce::String armSteps()
+{
+    return " settle shot-drawn shown.png" + areaOption (recButtonArea) + " click " + recButton + " shot-changed armed.png shown.png"
+           + areaOption (recButtonArea);
+}
 
 constexpr double ticksPerSample = 960.0 / 24000.0;   // 120 BPM at 48 kHz
 constexpr double endTick = 0.9997 * 3840.0 + 3840.0;        // of a two-bar take
@@ -70,9 +79,9 @@ TEST (RecorderEditorHost, ArmedTwoBarTakeDragsOutAsTheNotesThePluginWrote)
     EditorHostRun host (PluginFormat::vst3);
     writeChunkWithLength (host, 2, "two-bars.chunk");
 
-    // Steps: 1 load, 2 wait, 3 click rec, 4 wait, 5 play, 6 stop, 7 wait, 8 press the item, 9 wait.
-    const auto report = host.run (juce::String ("load-chunk two-bars.chunk wait 1300 click ") + recButton
-                                  + " wait 200 play 3 play 1 stopped wait 1500 click " + dragItem + " wait 300");
+    // Steps: 1 load, 2-5 arm, 6 play, 7 stop, 8 once the item shows, 9 press it.
+    const auto report = host.run ("load-chunk two-bars.chunk" + armSteps() + " play 3 play 1 stopped shot-changed taken.png armed.png"
+                                  + areaOption (dragItemArea) + " click " + dragItem);
     ASSERT_TRUE (ran (report));
     EXPECT_EQ (report.last ("click")["handled"], "plugin");
 
@@ -100,7 +109,7 @@ TEST (RecorderEditorHost, ArmedTwoBarTakeDragsOutAsTheNotesThePluginWrote)
             recorded.push_back ({ holder->message.getTimeStamp(), holder->message.getNoteNumber(),
                                   holder->message.isNoteOn() });
 
-    const auto expected = expectedTake (report.events (1, 5));
+    const auto expected = expectedTake (report.events (1, 6));
     ASSERT_FALSE (expected.empty());
     ASSERT_EQ (recorded.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
@@ -116,10 +125,11 @@ TEST (RecorderEditorHost, TakeWithoutNotesLeavesTheItemHidden)
     EditorHostRun host (PluginFormat::vst3);
     writeChunkWithLength (host, 1, "one-bar.chunk");
 
-    // Muted, the take holds only its tempo: no data, so there is no item to press.
-    const auto report = host.run (juce::String ("load-chunk one-bar.chunk param \"Midi Mute\" 1 wait 1300 click ")
-                                  + recButton + " wait 200 play 2 play 1 stopped wait 1500 click " + dragItem
-                                  + " wait 300");
+    // Muted, the take holds only its tempo: no data, so there is no item to press. The item of a
+    // take shows 100 ms after the rec button went off (the panel's item refresh), so the click
+    // comes once the button is off and that time has passed.
+    const auto report = host.run ("load-chunk one-bar.chunk param \"Midi Mute\" 1" + armSteps() + " play 2 play 1 stopped"
+                                  + " shot-changed taken.png armed.png" + areaOption (recButtonArea) + " wait 200 click " + dragItem);
     ASSERT_TRUE (ran (report));
     EXPECT_FALSE (host.runtimeFolder().getChildFile ("file.mid").exists());
 }
@@ -140,9 +150,10 @@ TEST (RecorderEditorHost, TakeDraggedOntoAnotherProgramsWindowArrivesAsTheWritte
     ASSERT_TRUE (receiver.isReady());
 
     // The pointer lingers over the receiver so the two programs finish their exchange before
-    // the release.
-    const auto report = host.run (juce::String ("load-chunk one-bar.chunk wait 1300 click ") + recButton
-                                  + " wait 200 play 2 play 1 stopped wait 1500 press " + dragItem
+    // the release: their messages go between them and the X server, where the script has nothing
+    // to watch, hence the waits (and the test is opt-in).
+    const auto report = host.run ("load-chunk one-bar.chunk" + armSteps() + " play 2 play 1 stopped shot-changed taken.png armed.png"
+                                  + areaOption (dragItemArea) + " press " + dragItem
                                   + " wait 300 move 1600 80 wait 300 move 1650 100 wait 300 move 1660 110 wait 500"
                                   + " release 1660 110 wait 1000");
     ASSERT_TRUE (ran (report));

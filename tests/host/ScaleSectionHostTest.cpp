@@ -36,7 +36,7 @@ TEST_P (ScaleSection, PowerClickSwitchesTheQuantisingOfTheNextNotes)
     ASSERT_TRUE (setOnlyDInTheScale (*document));
     writeChunkDocument (*document, host.file ("only-d.chunk"));
 
-    const auto report = host.run (juce::String ("load-chunk only-d.chunk wait 300 play 1 click ") + scalePower
+    const auto report = host.run (juce::String ("settle load-chunk only-d.chunk play 1 click ") + scalePower
                                   + " until-param \"Scale Power\" 0 play 1 click " + scalePower + " until-param \"Scale Power\" 1 play 1");
     ASSERT_TRUE (ran (report));
 

@@ -12,6 +12,8 @@ namespace
 const char* const targetMenu = "50 166";
 const char* const velocityLock = "82 186";
 const char* const allDice = "34 197";
+// Where the target menu opens, below its box.
+const juce::Rectangle<int> targetMenuItems { 34, 175, 40, 60 };
 
 class SetAllPanelHost : public ::testing::TestWithParam<PluginFormat>
 {
@@ -33,8 +35,8 @@ std::vector<int> velocities (const std::vector<TimedMidiEvent>& events)
 // velocity editor down lowers it from 100; a locked "V" keeps the "All" dice off the velocities.
 TEST_P (SetAllPanelHost, VelocitySetThroughThePanelIsPlayedAndKeptFromTheDiceWhenLocked)
 {
-    const auto report = host.run (juce::String ("wait 300 play 1 click ") + targetMenu
-                                  + " wait 300 key Down key Down key Return until-changed drag 94 166 94 230 "
+    const auto report = host.run (juce::String ("settle play 1 shot closed.png click ") + targetMenu + " shot-changed menu.png closed.png"
+                                  + areaOption (targetMenuItems) + " key Down key Down key Return until-changed drag 94 166 94 230 "
                                   + "until-changed play 1 save-chunk set.bin click " + velocityLock + " until-changed click "
                                   + allDice + " until-changed play 1 save-chunk rolled.bin");
     ASSERT_TRUE (ran (report));
@@ -50,7 +52,7 @@ TEST_P (SetAllPanelHost, VelocitySetThroughThePanelIsPlayedAndKeptFromTheDiceWhe
     EXPECT_LT (stored, 100.0);
 
     const auto before = velocities (report.events (1, 2));
-    const auto after = velocities (report.events (1, 11));
+    const auto after = velocities (report.events (1, 12));
     ASSERT_EQ (before.size(), 16u);
     EXPECT_EQ (before, std::vector<int> (16, 100));
     EXPECT_EQ (after, std::vector<int> (16, (int) stored));
@@ -60,10 +62,10 @@ TEST_P (SetAllPanelHost, VelocitySetThroughThePanelIsPlayedAndKeptFromTheDiceWhe
     EXPECT_EQ (childAt (rolled.get(), { "maintree" })->getIntAttribute ("c_pchsq1_prmlck3"), 1);
 
     // The dice changed the other fields (on/off among them), never the velocity.
-    const auto lastEvents = report.events (1, 17);
+    const auto lastEvents = report.events (1, 18);
     ASSERT_FALSE (velocities (lastEvents).empty());
     EXPECT_EQ (velocities (lastEvents), std::vector<int> (velocities (lastEvents).size(), (int) stored));
-    EXPECT_NE (noteNumbersOf (lastEvents), noteNumbersOf (report.events (1, 11)));
+    EXPECT_NE (noteNumbersOf (lastEvents), noteNumbersOf (report.events (1, 12)));
 }
 
 INSTANTIATE_TEST_SUITE_P (Formats, SetAllPanelHost, ::testing::Values (PluginFormat::vst3, PluginFormat::vst2), formatName);

@@ -157,7 +157,7 @@ public:
     // A file in the work folder (where relative names in steps land).
     juce::File file (const juce::String& name) const { return folder().getChildFile (name); }
 
-    // Runs a script written as in a script file: run ("wait 300 click 10 12 param \"Midi Mute\" 1").
+    // Runs a script written as in a script file: run ("settle click 10 12 param \"Midi Mute\" 1").
     EditorReport run (const juce::String& script, const juce::StringArray& options = {}) const
     {
         return run (tokenise (script), options);

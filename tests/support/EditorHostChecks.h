@@ -105,3 +105,20 @@ inline ::testing::AssertionResult writeEditedDefaultChunk (const EditorHostRun& 
     writeChunkDocument (*document, host.file (name));
     return ::testing::AssertionSuccess();
 }
+
+// The "area=X,Y,W,H" option of a script step ("shot-changed") for a rectangle of editor pixels,
+// with a blank before it.
+inline juce::String areaOption (juce::Rectangle<int> area)
+{
+    return " area=" + juce::String (area.getX()) + "," + juce::String (area.getY()) + "," + juce::String (area.getWidth()) + ","
+           + juce::String (area.getHeight());
+}
+
+// Four steps that load a chunk file into the open editor and wait until `area` shows it: drawn,
+// then different from before the load and quiet (a click after them meets the loaded state, as
+// a user's would). The shots are "before-CHUNK.png" and "CHUNK.png".
+inline juce::String loadShownSteps (const juce::String& chunk, juce::Rectangle<int> area)
+{
+    return " settle shot before-" + chunk + ".png load-chunk " + chunk + " shot-changed " + chunk + ".png before-" + chunk + ".png"
+           + areaOption (area) + " ";
+}

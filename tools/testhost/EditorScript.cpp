@@ -5,7 +5,7 @@
 
 namespace
 {
-enum class Extras { none, modifiers, playOptions };
+enum class Extras { none, modifiers, playOptions, area };
 
 struct StepSyntax
 {
@@ -37,6 +37,17 @@ const StepSyntax stepSyntax[] = {
                                     "                            and wait until it has and then drew nothing for 150 ms\n"
                                     "                            (at most MAX_MS, 5000; fails when it drew nothing)" },
     { "shot", "s", Extras::none, "shot FILE.png               screenshot of the editor as the screen shows it" },
+    { "shot-changed", "ss?i", Extras::area, "shot-changed FILE.png REF.png [MAX_MS] [area=X,Y,W,H] [at-once]  screenshot\n"
+                                            "                            once the area (default: all the editor) differs from the\n"
+                                            "                            shot REF.png and then stays the same for 150 ms (at-once:\n"
+                                            "                            as soon as it differs; at most MAX_MS, 10000)" },
+    { "shot-same", "ss?i", Extras::area, "shot-same FILE.png REF.png [MAX_MS] [area=X,Y,W,H] [at-once]  the same, once\n"
+                                         "                            the area shows what it shows in REF.png (a menu gone)" },
+    { "shot-drawn", "s?i", Extras::area, "shot-drawn FILE.png [MAX_MS] [area=X,Y,W,H] [at-once]  screenshot once the\n"
+                                         "                            area shows more than one colour (something drawn on a\n"
+                                         "                            plain background), then as shot-changed" },
+    { "until-size", "ii?i", Extras::none, "until-size WIDTH HEIGHT [MAX_MS]  run the message loop until the editor is shown at\n"
+                                          "                            that size (at most MAX_MS, 10000; fails when not)" },
     { "until-changed", "?i", Extras::none, "until-changed [MAX_MS]      run the message loop until the plug-in's state differs from\n"
                                            "                            what it was before the last click, drag or key and then\n"
                                            "                            stays for 150 ms (at most MAX_MS, 10000; fails when not)" },
@@ -89,6 +100,7 @@ bool isExtra (const juce::String& word, Extras extras)
     {
         case Extras::modifiers:   return EditorScript::isModifier (word);
         case Extras::playOptions: return word == "stopped" || (word.containsChar ('=') && findSyntax (word) == nullptr);
+        case Extras::area:        return word.startsWith ("area=") || word == "at-once";
         case Extras::none:        break;
     }
 
@@ -107,8 +119,36 @@ bool checkKeyNames (const EditorStep& step, juce::String& error)
     return true;
 }
 
+// "area=X,Y,W,H": a rectangle of editor pixels with room in it, at most one; "at-once".
+bool checkArea (const EditorStep& step, juce::String& error)
+{
+    int areas = 0;
+
+    for (const auto& extra : step.extras)
+    {
+        if (extra == "at-once")
+            continue;
+
+        const auto numbers = juce::StringArray::fromTokens (extra.fromFirstOccurrenceOf ("=", false, false), ",", {});
+        const bool valid = numbers.size() == 4 && hasType (numbers[0], 'i') && hasType (numbers[1], 'i')
+                        && hasType (numbers[2], 'i') && hasType (numbers[3], 'i')
+                        && numbers[2].getIntValue() > 0 && numbers[3].getIntValue() > 0;
+
+        if (! valid || ++areas > 1)
+        {
+            error = "bad area '" + extra + "'; usage: area=X,Y,WIDTH,HEIGHT (one)";
+            return false;
+        }
+    }
+
+    return true;
+}
+
 bool checkStep (const EditorStep& step, juce::String& error)
 {
+    if (step.name.startsWith ("shot-"))
+        return checkArea (step, error);
+
     if (step.name == "key")
         return checkKeyNames (step, error);
 
@@ -142,7 +182,9 @@ std::optional<EditorStep> readStep (const juce::StringArray& words, int& index, 
             continue;
         }
 
-        const bool present = index < words.size() && ! (optional && findSyntax (words[index]) != nullptr);
+        // An optional argument ends where the next step or this step's extras begin.
+        const bool present = index < words.size()
+                             && ! (optional && (findSyntax (words[index]) != nullptr || isExtra (words[index], syntax->extras)));
 
         if (! present && optional)
             break;

@@ -1,6 +1,7 @@
 #include "testhost/EditorSession.h"
 
 #include "testhost/PluginChunk.h"
+#include "testhost/ScriptFiles.h"
 
 #include <iostream>
 #include <map>
@@ -17,11 +18,6 @@ constexpr int settledQuietMs = 150;
 // A wait for a condition ends as soon as it holds; the limit only stops a run that would hang.
 constexpr int defaultUntilMs = 10000;
 constexpr int untilPollMs = 10;
-
-juce::File fileFromScript (const juce::String& path)
-{
-    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
-}
 
 juce::Point<int> pointArgument (const EditorStep& step, int first)
 {
@@ -81,13 +77,6 @@ bool sameValue (const juce::var& stored, const juce::String& wanted)
         return std::abs (text.getDoubleValue() - wanted.getDoubleValue()) < 1.0e-9;
 
     return text == wanted;
-}
-
-bool writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    return stream.openedOk() && juce::PNGImageFormat().writeImageToStream (image, stream);
 }
 } // namespace
 
@@ -188,6 +177,10 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "key", { &EditorSession::stepKey } },
         { "settle", { nullptr, &EditorSession::stepSettle } },
         { "shot", { nullptr, &EditorSession::stepShot } },
+        { "shot-changed", { nullptr, &EditorSession::stepShotChanged } },
+        { "shot-drawn", { nullptr, &EditorSession::stepShotDrawn } },
+        { "shot-same", { nullptr, &EditorSession::stepShotSame } },
+        { "until-size", { nullptr, &EditorSession::stepUntilSize } },
         { "until-changed", { &EditorSession::stepUntilChanged } },
         { "until-param", { &EditorSession::stepUntilParam } },
         { "until-state", { &EditorSession::stepUntilState } },
@@ -416,7 +409,7 @@ bool EditorSession::stepUse (const EditorStep& step, juce::String& error)
     const int number = step.arguments[0].getIntValue();
 
     if (number == (int) instances.size() + 1)
-        return load (step.arguments.size() > 1 ? fileFromScript (step.arguments[1]) : settings.plugin, error)
+        return load (step.arguments.size() > 1 ? ScriptFiles::resolve (step.arguments[1]) : settings.plugin, error)
                && openEditor (error);
 
     if (number < 1 || number > (int) instances.size() || step.arguments.size() > 1)
@@ -624,13 +617,21 @@ bool EditorSession::stepSettle (const EditorStep& step, EditorWindow& window, ju
 
 bool EditorSession::stepShot (const EditorStep& step, EditorWindow& window, juce::String& error)
 {
-    const auto& editor = window.getEditor();
-    const auto area = editor.getLocalBounds().withPosition (editorToScreen (window, {}));
-    const auto image = desktop.capture (area);
-    const auto file = fileFromScript (step.arguments[0]);
+    return writeShot (step, captureEditor (window), error);
+}
+
+juce::Image EditorSession::captureEditor (const EditorWindow& window)
+{
+    return desktop.capture (window.getEditor().getLocalBounds().withPosition (editorToScreen (window, {})));
+}
+
+// The shot of a "shot" step or a step that takes one, into the file its first argument names.
+bool EditorSession::writeShot (const EditorStep& step, const juce::Image& image, juce::String& error)
+{
+    const auto file = ScriptFiles::resolve (step.arguments[0]);
     file.getParentDirectory().createDirectory();
 
-    if (! image.isValid() || ! writePng (image, file))
+    if (! image.isValid() || ! ScriptFiles::writePng (image, file))
     {
         error = "cannot take or write the screenshot " + file.getFullPathName();
         return false;
@@ -811,7 +812,7 @@ bool EditorSession::stepLoadChunk (const EditorStep& step, juce::String& error)
 
 bool EditorSession::writeStateFile (const EditorStep& step, const juce::MemoryBlock& data, juce::String& error)
 {
-    const auto file = fileFromScript (step.arguments[0]);
+    const auto file = ScriptFiles::resolve (step.arguments[0]);
     file.getParentDirectory().createDirectory();
 
     if (! file.replaceWithData (data.getData(), data.getSize()))
@@ -826,7 +827,7 @@ bool EditorSession::writeStateFile (const EditorStep& step, const juce::MemoryBl
 
 bool EditorSession::readStateFile (const EditorStep& step, juce::MemoryBlock& data, juce::String& error)
 {
-    const auto file = fileFromScript (step.arguments[0]);
+    const auto file = ScriptFiles::resolve (step.arguments[0]);
 
     if (! file.loadFileAsData (data) || data.isEmpty())
     {

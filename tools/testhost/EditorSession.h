@@ -98,6 +98,15 @@ private:
     bool stepKey (const EditorStep&, juce::String&);
     bool stepSettle (const EditorStep&, EditorWindow&, juce::String&);
     bool stepShot (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepShotChanged (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepShotDrawn (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepShotSame (const EditorStep&, EditorWindow&, juce::String&);
+    bool shotAgainstReference (const EditorStep&, EditorWindow&, bool same, juce::String& error);
+    juce::Image captureEditor (const EditorWindow& window);
+    bool writeShot (const EditorStep& step, const juce::Image& image, juce::String& error);
+    bool shotOnceShown (const EditorStep&, EditorWindow&, const std::function<bool (const juce::Image&)>& shows,
+                        const juce::String& failure, juce::String& error);
+    bool stepUntilSize (const EditorStep&, EditorWindow&, juce::String&);
     bool stepUntilChanged (const EditorStep&, juce::String&);
     bool stepUntilParam (const EditorStep&, juce::String&);
     bool stepUntilState (const EditorStep&, juce::String&);
