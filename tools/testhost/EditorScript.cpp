@@ -22,6 +22,8 @@ const StepSyntax stepSyntax[] = {
     { "use", "i?s", Extras::none, "use N [PLUGIN]              make instance N current; a new one (N = count + 1) loads\n"
                                   "                            PLUGIN (default: the first one's) and opens its editor" },
     { "size", "", Extras::none, "size                        print the editor's size" },
+    { "until-size", "ii?i", Extras::none, "until-size WIDTH HEIGHT [MAX_MS]  run the message loop until the editor's window has\n"
+                                          "                            that size (at most MAX_MS, 10000; fails when not)" },
     { "click", "ii", Extras::modifiers, "click X Y [MOD...]          left click at editor coordinates; MOD: shift ctrl alt meta" },
     { "double-click", "ii", Extras::modifiers, "double-click X Y [MOD...]" },
     { "right-click", "ii", Extras::modifiers, "right-click X Y [MOD...]" },
