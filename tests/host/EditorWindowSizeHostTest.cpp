@@ -14,33 +14,33 @@ EditorSize sizeAt (float scale)
     return { (int) (1000.0f * scale), (int) (398.0f * scale) };
 }
 
-// The menu button at (344, 12) at 100 %, scaled with the editor. The main menu's items from the
-// top: "Initialize All Param Values", "Set Preset Folder Location", "Open Preset Folder", "Resize",
-// "Reset Window Size"; in the "Resize" sub-menu the first Down picks "50%".
-juce::String openMainMenu (float currentScale)
+// The main menu at the editor's scale: its button at (344, 12) at 100 %, then the pointer on one of
+// its rows ("Resize" at (380, 81), "Reset Window Size" at (380, 101)); in the "Resize" sub-menu the
+// first Down picks "50%".
+juce::String onMainMenuRow (float currentScale, int rowY)
 {
-    return " click " + juce::String (juce::roundToInt (344.0f * currentScale)) + " "
-         + juce::String (juce::roundToInt (12.0f * currentScale)) + " settle ";
-}
+    const auto at = [currentScale] (int x, int y)
+    {
+        return " " + juce::String (juce::roundToInt ((float) x * currentScale)) + " "
+             + juce::String (juce::roundToInt ((float) y * currentScale)) + " ";
+    };
 
-juce::String keyDowns (int count)
-{
-    juce::String keys;
-
-    for (int i = 0; i < count; ++i)
-        keys << " key Down";
-
-    return keys + " ";
+    return " click" + at (344, 12) + "settle move" + at (380, rowY) + "settle ";
 }
 
 juce::String zoomFromMenu (float currentScale, int percent)
 {
-    return openMainMenu (currentScale) + keyDowns (4) + "key Right" + keyDowns ((percent - 40) / 10) + "key Return ";
+    juce::String keys ("key Right");
+
+    for (int p = 40; p < percent; p += 10)
+        keys << " key Down";
+
+    return onMainMenuRow (currentScale, 81) + keys + " key Return ";
 }
 
 juce::String resetFromMenu (float currentScale)
 {
-    return openMainMenu (currentScale) + keyDowns (5) + "key Return ";
+    return onMainMenuRow (currentScale, 101) + "key Return ";
 }
 
 juce::String untilSize (EditorSize size)

@@ -16,8 +16,8 @@ const juce::Rectangle<int> dialogListPatch { 30, 200, 200, 40 };
 
 const char* const userFolderPath = "Documents/Norquill/NQ-KELVO free/KELVO free Preset/User";
 
-// Main menu, second item: "Set Preset Folder Location".
-const juce::String openFolderDialog = " click" + mainMenuButton + "settle key Down key Down key Return settle ";
+// The main menu's row "Set Preset Folder Location", under the pointer.
+const juce::String openFolderDialog = " click" + mainMenuButton + "settle move 380 41 settle key Return settle ";
 
 juce::String storedPresetFolder (const juce::File& settings)
 {
