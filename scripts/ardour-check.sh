@@ -211,13 +211,14 @@ menus_closed() {
     [[ -z "$(open_menus)" ]]
 }
 
-# True once the host window has the size `$1` and its plug-in window that of `$2` (default: the
-# same), both read twice 300 ms apart.
+# True once the plug-in window has the size `$1` and the host window that size with the host's
+# frame (`frame`: the rows Ardour's VST2 window adds below the plug-in's, read as it opened), both
+# read twice 300 ms apart.
 sizes_hold() {
     local host_size plugin_size
     host_size="$(window_size "$host_window")"
     plugin_size="$(window_size "$plugin_window")"
-    [[ "$host_size" == "$1" && "$plugin_size" == "${2:-$1}" ]] || return 1
+    [[ "$plugin_size" == "$1" && "$host_size" == "${1%x*}x$((${1#*x} + frame))" ]] || return 1
     sleep 0.3
     [[ "$(window_size "$host_window")" == "$host_size" && "$(window_size "$plugin_window")" == "$plugin_size" ]]
 }
@@ -254,6 +255,12 @@ open_ardour() {
     fi
 
     host_window="$(parent_window "$plugin_window")"
+    poll sizes_settled || true
+    local host_size plugin_size
+    host_size="$(window_size "$host_window")"
+    plugin_size="$(window_size "$plugin_window")"
+    frame=$((${host_size#*x} - ${plugin_size#*x}))
+    echo "$2: Ardour's window adds $frame rows to the plug-in's"
 }
 
 close_ardour() {
@@ -315,7 +322,6 @@ check_stored_half_scale() {
     store_scale 0.5
     session="$(make_session "$format" "stored-$format")"
     open_ardour "$session" "stored-$format"
-    poll sizes_settled || true
     poll sizes_hold 550x218 || fail "$format: at a stored 0.5 the windows are not both 550x218"
     report_sizes "$format-stored-50"
     close_ardour

@@ -78,9 +78,8 @@ TEST_F (EditorWindow, HostResizesExceptInFlStudioWhereOnlyTheCornerDoes)
     {
         EditorSession session;
         session.editor->hostIsFlStudio = flStudio;
-        ASSERT_EVENTUALLY (session.editor->resizableCorner != nullptr);
+        ASSERT_EVENTUALLY (session.editor->isResizable() == ! flStudio);
 
-        EXPECT_EQ (session.editor->isResizable(), ! flStudio);
         EXPECT_TRUE (session.editor->resizableCorner != nullptr);
     }
 }
@@ -157,6 +156,7 @@ TEST_F (EditorWindow, SecondMessageReplacesTheFirstAndAPressAnywhereClosesIt)
 {
     EditorSession session;
     auto& editor = *session.editor;
+    const int childrenBefore = editor.getNumChildComponents();
 
     editor.showPresetFolderNotFoundMessage();
     auto* first = editor.getMessageWindow();
@@ -166,11 +166,11 @@ TEST_F (EditorWindow, SecondMessageReplacesTheFirstAndAPressAnywhereClosesIt)
     ASSERT_NE (second, nullptr);
     EXPECT_NE (first, second);
     EXPECT_EQ (second->getBounds(), editor.getLocalBounds());
-    EXPECT_EQ (editor.getNumChildComponents(), 2);
+    EXPECT_EQ (editor.getNumChildComponents(), childrenBefore + 1);
 
     editor.closeMessageWindow();
     EXPECT_EQ (editor.getMessageWindow(), nullptr);
-    EXPECT_EQ (editor.getNumChildComponents(), 1);
+    EXPECT_EQ (editor.getNumChildComponents(), childrenBefore);
 }
 
 TEST_F (EditorWindow, DroppedFilesLoadOnlyAFirstLowerCaseZip)
