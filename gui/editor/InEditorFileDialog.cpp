@@ -41,6 +41,11 @@ juce::Button* findConfirmButton (juce::FileChooserDialogBox& box, juce::FileBrow
     return findDescendant<juce::TextButton> (box, [&verb] (juce::TextButton& b) { return b.getButtonText() == verb; });
 }
 
+juce::Button* findCancelButton (juce::FileChooserDialogBox& box)
+{
+    return findDescendant<juce::TextButton> (box, [] (juce::TextButton& b) { return b.getButtonText() == TRANS ("Cancel"); });
+}
+
 // A name with a folder part that names no existing folder: JUCE would move into its folder and
 // wait for a second Return; a save dialog saves it at once.
 bool namesAFileInAFolder (juce::FileBrowserComponent& browser, const juce::String& name)
@@ -78,6 +83,7 @@ InEditorFileDialog::~InEditorFileDialog()
 void InEditorFileDialog::close()
 {
     chooser.reset();
+    keys.reset();
 }
 
 void InEditorFileDialog::launch (const juce::String& title, const juce::File& start, int flags, Completion completion)
@@ -121,6 +127,9 @@ void InEditorFileDialog::launch (const juce::String& title, const juce::File& st
 
     if (auto* nameField = findNameField (*browser); nameField != nullptr && browser->isSaveMode())
         prepareNameField (*nameField, *browser, *confirm);
+
+    if (auto* cancel = findCancelButton (*dialogBox))
+        keys = std::make_unique<DialogKeys> (*dialogBox, *cancel, browser->isSaveMode() ? nullptr : confirm);
 }
 
 void InEditorFileDialog::fitToParent()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/editor/DialogKeys.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -12,7 +14,8 @@
 // A save dialog opens with an empty name field holding the keyboard focus, and Return saves the
 // typed name (JUCE would only move into the folder part of a name such as "User/P1"). The
 // completion learns the folder the dialog showed when the user confirmed, so that a typed name
-// can be checked against it. Message thread.
+// can be checked against it. Escape cancels the dialog wherever the focus is; in a dialog that
+// chooses a folder, Return confirms it. Message thread.
 class InEditorFileDialog
 {
 public:
@@ -42,6 +45,7 @@ private:
     const juce::Rectangle<int> designSize;
     std::unique_ptr<juce::FileChooser> chooser;
     juce::Component::SafePointer<juce::FileChooserDialogBox> dialogBox;
+    std::unique_ptr<DialogKeys> keys;
 
     juce::FileChooserDialogBox* findNewDialogBox (const juce::Array<juce::Component*>& childrenBefore) const;
 

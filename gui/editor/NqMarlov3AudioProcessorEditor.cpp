@@ -11,7 +11,6 @@ constexpr int resizeSetupDelayMs = 10;
 constexpr int presetNameDelayMs = 200;
 constexpr float minimumScale = 0.55f;
 constexpr float maximumScale = 4.0f;
-constexpr float smallestStoredScale = PluginSettingState::minWindowScaleFactor;
 constexpr float defaultScale = 1.0f;
 constexpr int scalePanelRedrawDelayMs = 100;
 
@@ -19,13 +18,15 @@ const juce::Colour messageOutline { 0xff505050 };
 const juce::Colour messageText { 0xffdddddd };
 
 // The settings object clamps the stored scale when it loads the file; a scale that is not a finite
-// number must still not size the window.
+// number must still not size the window. The editor opens inside its resize limits: a host sizes
+// its window from the first size it is told and may not follow a change made before the window
+// is attached (a stored 50 % or 800 % would leave it cut off or too large).
 float openingScale (float stored)
 {
     if (! std::isfinite (stored))
         return defaultScale;
 
-    return juce::jmax (stored, smallestStoredScale);
+    return juce::jlimit (minimumScale, maximumScale, stored);
 }
 } // namespace
 
@@ -52,6 +53,10 @@ NqMarlov3AudioProcessorEditor::NqMarlov3AudioProcessorEditor (NqMarlov3AudioProc
     const float s = openingScale (owner.windowScaleFactor);
     setSize (nq::scaledSize (baseWidth, s), nq::scaledSize (baseHeight, s));
 
+    // Resizable before the host builds its window around the editor: a host asks once whether
+    // the editor can be resized (Ardour's VST3 window refuses later size requests when it could
+    // not, and puts the editor back to the old size).
+    applyResizeLimits();
     startTimer (resizeSetupTimer, resizeSetupDelayMs);
     startTimer (presetNameTimer, presetNameDelayMs);
     refreshSaveButtons();
@@ -115,7 +120,7 @@ void NqMarlov3AudioProcessorEditor::timerCallback (int timerId)
     if (timerId == resizeSetupTimer)
     {
         stopTimer (resizeSetupTimer);
-        applyResizeLimits();
+        applyHostResizing();
     }
     else if (timerId == presetNameTimer)
     {
@@ -128,10 +133,17 @@ void NqMarlov3AudioProcessorEditor::applyResizeLimits()
 {
     setResizeLimits (nq::scaledSize (baseWidth, minimumScale), nq::scaledSize (baseHeight, minimumScale),
                      nq::scaledSize (baseWidth, maximumScale), nq::scaledSize (baseHeight, maximumScale));
-    setResizable (! hostIsFlStudio, true);
+    applyHostResizing();
 
     if (auto* sizeLimits = getConstrainer())
         sizeLimits->setFixedAspectRatio (aspectRatio);
+}
+
+// Applied again by the delayed set-up (after which tests have set `hostIsFlStudio`); changes no
+// size.
+void NqMarlov3AudioProcessorEditor::applyHostResizing()
+{
+    setResizable (! hostIsFlStudio, true);
 }
 
 void NqMarlov3AudioProcessorEditor::showPresetNameOnTopBar()

@@ -83,8 +83,8 @@ public:
     NqMARLOv3_MainPanel* getMainPanel() noexcept { return mainPanel.get(); }
     NqMessageWindow* getMessageWindow() noexcept { return messageWindow.get(); }
 
-    // Whether the host may resize the editor; FL Studio may only through the corner. Read by the
-    // delayed set-up 10 ms after construction, so tests can set it before then.
+    // Whether the host may resize the editor; FL Studio may only through the corner. Read at
+    // construction and again by the delayed set-up 10 ms later, so tests can set it before then.
     bool hostIsFlStudio = false;
 
     juce::Value modulationRefreshValue;
@@ -108,6 +108,7 @@ private:
     InEditorFileDialog presetFolderDialog { *this, { baseWidth, baseHeight } };
 
     void applyResizeLimits();
+    void applyHostResizing();
     void showPresetNameOnTopBar();
     void showMessage (const juce::String& text, const juce::String& secondText, float heightFactor);
     void storeWindowSize();

@@ -55,14 +55,14 @@ std::vector<juce::uint8> bytesOf (const juce::MidiMessage& message)
 constexpr EditorSize defaultSize { 1000, 398 };
 } // namespace
 
-// The editor opens at the stored scale; 10 ms later the resize limits bring a size outside them
-// inside (0.5 opens at 500 x 199 and becomes 550 x 218).
+// The editor opens at the stored scale brought inside the resize limits (0.5 opens at 550 x 218):
+// the host sizes its window from the first size it is told.
 TEST_P (EditorMode, OpensAtTheStoredScaleAndShowsWhatThePluginDrew)
 {
     const struct { double scale; EditorSize atOpen, later; } cases[] = {
         { 1.0, defaultSize, defaultSize },
         { 1.5, { 1500, 597 }, { 1500, 597 } },
-        { 0.5, { 500, 199 }, { 550, 218 } },
+        { 0.5, { 550, 218 }, { 550, 218 } },
     };
 
     for (const auto& c : cases)

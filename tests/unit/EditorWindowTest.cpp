@@ -1,5 +1,6 @@
-// The editor window: size from the stored scale, limits 10 ms later, what closing stores, the
-// shared look-and-feel across instances, messages between processor and editor.
+// The editor window: size from the stored scale inside the resize limits, resizable from the start,
+// what closing stores, the shared look-and-feel across instances, messages between processor and
+// editor.
 #include "gui/editor/NqMessageWindow.h"
 #include "RenderHarness.h"
 #include "support/EditorTestSupport.h"
@@ -21,40 +22,42 @@ struct ScaleCase
 {
     const char* description;
     const char* storedScale;
-    int openWidth, openHeight, limitedWidth, limitedHeight;
+    int width, height;
 };
 
 class EditorScale : public EditorWindow, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P (EditorScale, OpensAtTheStoredScaleThenKeepsInsideTheLimits)
+// A host sizes its window from the size the editor has when it is made, and asks then whether it
+// can resize it: both hold from construction on and stay after the delayed set-up.
+TEST_P (EditorScale, OpensAtTheStoredScaleInsideTheLimitsAndResizable)
 {
     const auto& c = GetParam();
     settingsfile::write ({ { "window_scalefactor", c.storedScale } });
     EditorSession session;
 
-    EXPECT_EQ (session.editor->getWidth(), c.openWidth);
-    EXPECT_EQ (session.editor->getHeight(), c.openHeight);
-    EXPECT_FALSE (session.editor->isResizable());
-
-    ASSERT_EVENTUALLY (session.editor->isResizable());
-    EXPECT_EQ (session.editor->getWidth(), c.limitedWidth);
-    EXPECT_EQ (session.editor->getHeight(), c.limitedHeight);
+    EXPECT_EQ (session.editor->getWidth(), c.width);
+    EXPECT_EQ (session.editor->getHeight(), c.height);
     EXPECT_TRUE (session.editor->isResizable());
     ASSERT_NE (session.editor->getConstrainer(), nullptr);
     EXPECT_DOUBLE_EQ (session.editor->getConstrainer()->getFixedAspectRatio(), (double) 2.5125628f);
+
+    ASSERT_EVENTUALLY (session.editor->resizableCorner != nullptr);
+    EXPECT_EQ (session.editor->getWidth(), c.width);
+    EXPECT_EQ (session.editor->getHeight(), c.height);
+    EXPECT_TRUE (session.editor->isResizable());
 }
 
 const ScaleCase scaleCases[] = {
-    { "default", "1.0", 1000, 398, 1000, 398 },
-    { "one and a half", "1.5", 1500, 597, 1500, 597 },
-    { "half", "0.5", 500, 199, 550, 218 },
-    { "eight", "8.0", 8000, 3184, 4000, 1592 },
-    { "tiny", "0.1", 400, 159, 550, 218 },
+    { "default", "1.0", 1000, 398 },
+    { "one and a half", "1.5", 1500, 597 },
+    { "half", "0.5", 550, 218 },
+    { "eight", "8.0", 4000, 1592 },
+    { "tiny", "0.1", 550, 218 },
     // A broken file opens at a sane size.
-    { "garbage", "abc", 400, 159, 550, 218 },
-    { "negative", "-5", 400, 159, 550, 218 },
-    { "huge", "1e30", 8000, 3184, 4000, 1592 },
-    { "not a number", "nan", 400, 159, 550, 218 },
+    { "garbage", "abc", 550, 218 },
+    { "negative", "-5", 550, 218 },
+    { "huge", "1e30", 4000, 1592 },
+    { "not a number", "nan", 550, 218 },
 };
 
 INSTANTIATE_TEST_SUITE_P (Table, EditorScale, ::testing::ValuesIn (scaleCases), CaseNameFromDescription());
@@ -75,9 +78,8 @@ TEST_F (EditorWindow, HostResizesExceptInFlStudioWhereOnlyTheCornerDoes)
     {
         EditorSession session;
         session.editor->hostIsFlStudio = flStudio;
-        ASSERT_EVENTUALLY (session.editor->resizableCorner != nullptr);
+        ASSERT_EVENTUALLY (session.editor->isResizable() == ! flStudio);
 
-        EXPECT_EQ (session.editor->isResizable(), ! flStudio);
         EXPECT_TRUE (session.editor->resizableCorner != nullptr);
     }
 }
@@ -154,6 +156,7 @@ TEST_F (EditorWindow, SecondMessageReplacesTheFirstAndAPressAnywhereClosesIt)
 {
     EditorSession session;
     auto& editor = *session.editor;
+    const int childrenBefore = editor.getNumChildComponents();
 
     editor.showPresetFolderNotFoundMessage();
     auto* first = editor.getMessageWindow();
@@ -163,11 +166,11 @@ TEST_F (EditorWindow, SecondMessageReplacesTheFirstAndAPressAnywhereClosesIt)
     ASSERT_NE (second, nullptr);
     EXPECT_NE (first, second);
     EXPECT_EQ (second->getBounds(), editor.getLocalBounds());
-    EXPECT_EQ (editor.getNumChildComponents(), 2);
+    EXPECT_EQ (editor.getNumChildComponents(), childrenBefore + 1);
 
     editor.closeMessageWindow();
     EXPECT_EQ (editor.getMessageWindow(), nullptr);
-    EXPECT_EQ (editor.getNumChildComponents(), 1);
+    EXPECT_EQ (editor.getNumChildComponents(), childrenBefore);
 }
 
 TEST_F (EditorWindow, DroppedFilesLoadOnlyAFirstLowerCaseZip)

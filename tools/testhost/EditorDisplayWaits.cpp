@@ -162,23 +162,3 @@ bool EditorSession::shotOnceShown (const EditorStep& step, EditorWindow& window,
     report (instanceLine (step.name).with ("area", areaText (area)).with ("waited", juce::String (waited)));
     return writeShot (step, last, error);
 }
-
-bool EditorSession::stepUntilSize (const EditorStep& step, EditorWindow& window, juce::String& error)
-{
-    const auto& editor = window.getEditor();
-    const juce::Rectangle<int> wanted { step.arguments[0].getIntValue(), step.arguments[1].getIntValue() };
-    const int maxMs = untilLimit (step, 2);
-    const auto waited = pumpUntil ([&] { return editor.getLocalBounds() == wanted; }, maxMs);
-
-    if (waited < 0)
-    {
-        error = "waited " + juce::String (maxMs) + " ms in vain: the editor stayed " + juce::String (editor.getWidth()) + " x "
-                + juce::String (editor.getHeight());
-        return false;
-    }
-
-    report (instanceLine ("until-size").with ("width", juce::String (editor.getWidth()))
-                                       .with ("height", juce::String (editor.getHeight()))
-                                       .with ("waited", juce::String (waited)));
-    return true;
-}

@@ -22,6 +22,8 @@ const StepSyntax stepSyntax[] = {
     { "use", "i?s", Extras::none, "use N [PLUGIN]              make instance N current; a new one (N = count + 1) loads\n"
                                   "                            PLUGIN (default: the first one's) and opens its editor" },
     { "size", "", Extras::none, "size                        print the editor's size" },
+    { "until-size", "ii?i", Extras::none, "until-size WIDTH HEIGHT [MAX_MS]  run the message loop until the editor's window has\n"
+                                          "                            that size (at most MAX_MS, 10000; fails when not)" },
     { "click", "ii", Extras::modifiers, "click X Y [MOD...]          left click at editor coordinates; MOD: shift ctrl alt meta" },
     { "double-click", "ii", Extras::modifiers, "double-click X Y [MOD...]" },
     { "right-click", "ii", Extras::modifiers, "right-click X Y [MOD...]" },
@@ -46,8 +48,6 @@ const StepSyntax stepSyntax[] = {
     { "shot-drawn", "s?i", Extras::area, "shot-drawn FILE.png [MAX_MS] [area=X,Y,W,H] [at-once]  screenshot once the\n"
                                          "                            area shows more than one colour (something drawn on a\n"
                                          "                            plain background), then as shot-changed" },
-    { "until-size", "ii?i", Extras::none, "until-size WIDTH HEIGHT [MAX_MS]  run the message loop until the editor is shown at\n"
-                                          "                            that size (at most MAX_MS, 10000; fails when not)" },
     { "until-changed", "?i", Extras::none, "until-changed [MAX_MS]      run the message loop until the plug-in's state differs from\n"
                                            "                            what it was before the last click, drag or key and then\n"
                                            "                            stays for 150 ms (at most MAX_MS, 10000; fails when not)" },

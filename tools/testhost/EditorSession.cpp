@@ -122,8 +122,16 @@ bool EditorSession::run (const EditorStep& step, juce::String& error)
 void EditorSession::reportNotices()
 {
     for (auto& instance : instances)
-        for (auto& line : instance->notices.take())
+    {
+        auto lines = instance->notices.take();
+
+        if (instance->resizes != nullptr)
+            for (auto& line : instance->resizes->take())
+                lines.push_back (std::move (line));
+
+        for (auto& line : lines)
             report (line.with ("instance", juce::String (instance->number)).with ("step", juce::String (stepNumber)));
+    }
 }
 
 bool EditorSession::runStep (const EditorStep& step, juce::String& error)
@@ -166,6 +174,7 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "close", { nullptr, &EditorSession::stepClose } },
         { "use", { &EditorSession::stepUse } },
         { "size", { nullptr, &EditorSession::stepSize } },
+        { "until-size", { nullptr, &EditorSession::stepUntilSize } },
         { "click", { nullptr, &EditorSession::stepClick } },
         { "double-click", { nullptr, &EditorSession::stepClick } },
         { "right-click", { nullptr, &EditorSession::stepClick } },
@@ -180,7 +189,6 @@ EditorSession::StepHandler EditorSession::handlerFor (const juce::String& stepNa
         { "shot-changed", { nullptr, &EditorSession::stepShotChanged } },
         { "shot-drawn", { nullptr, &EditorSession::stepShotDrawn } },
         { "shot-same", { nullptr, &EditorSession::stepShotSame } },
-        { "until-size", { nullptr, &EditorSession::stepUntilSize } },
         { "until-changed", { &EditorSession::stepUntilChanged } },
         { "until-param", { &EditorSession::stepUntilParam } },
         { "until-state", { &EditorSession::stepUntilState } },
@@ -252,6 +260,7 @@ bool EditorSession::openEditor (juce::String& error)
     editor->setTopLeftPosition (0, 0);
     instance.window = std::make_unique<EditorWindow> (std::move (editor), position);
 
+    instance.resizes = std::make_unique<EditorResizes> (instance.window->getEditor());
     const auto& shown = instance.window->getEditor();
     desktop.raise (instance.window->getNativeWindow());
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testhost/EditorDesktop.h"
+#include "testhost/EditorResizes.h"
 #include "testhost/EditorScript.h"
 #include "testhost/EditorWindow.h"
 #include "testhost/HostNotices.h"
@@ -49,6 +50,7 @@ private:
         std::unique_ptr<RunningTransport> running; // between "start" and "stop"
         juce::String stateBeforeInput;              // before the last click, drag or key
         HostNotices notices;
+        std::unique_ptr<EditorResizes> resizes; // of the open editor
     };
 
     // A step runs on its own or on the current instance's open editor window.
@@ -89,6 +91,7 @@ private:
     bool stepClose (const EditorStep&, EditorWindow&, juce::String&);
     bool stepUse (const EditorStep&, juce::String&);
     bool stepSize (const EditorStep&, EditorWindow&, juce::String&);
+    bool stepUntilSize (const EditorStep&, EditorWindow&, juce::String&); // EditorSizeSteps.cpp
     bool stepClick (const EditorStep&, EditorWindow&, juce::String&);
     bool stepDrag (const EditorStep&, EditorWindow&, juce::String&);
     bool stepPress (const EditorStep&, EditorWindow&, juce::String&);
@@ -106,7 +109,6 @@ private:
     bool writeShot (const EditorStep& step, const juce::Image& image, juce::String& error);
     bool shotOnceShown (const EditorStep&, EditorWindow&, const std::function<bool (const juce::Image&)>& shows,
                         const juce::String& failure, juce::String& error);
-    bool stepUntilSize (const EditorStep&, EditorWindow&, juce::String&);
     bool stepUntilChanged (const EditorStep&, juce::String&);
     bool stepUntilParam (const EditorStep&, juce::String&);
     bool stepUntilState (const EditorStep&, juce::String&);
