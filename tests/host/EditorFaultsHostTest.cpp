@@ -190,7 +190,7 @@ TEST_P (EditorFaults, MinimisedPitchPanelZoomedAndRestoredLooksUntouched)
 
     for (const int percent : { 150, 70, 120, 100 })
     {
-        script << zoomSteps (scale, percent) << " size";
+        script << zoomSteps (scale, percent);
         scale = (float) percent / 100.0f;
     }
 
