@@ -91,14 +91,16 @@ protected:
 TEST_P (EditorShell, MuteClickStopsNewNotesAndAutomationLightsTheButton)
 {
     // Blocks run after each automation step, as a host delivers parameter changes with them.
-    const auto report = host.run (juce::String ("settle play 1 click ") + mute + " until-param \"Midi Mute\" 1 params play 2 "
-                                  "shot lit.png param \"Midi Mute\" 0 play 1 stopped shot-changed off.png lit.png" + areaOption (muteArea)
+    // Each shot waits for the button to have been drawn in its new state.
+    const auto report = host.run (juce::String ("settle shot unlit.png play 1 click ") + mute + " until-param \"Midi Mute\" 1 params play 2 "
+                                  "shot-changed lit.png unlit.png" + areaOption (muteArea)
+                                  + " param \"Midi Mute\" 0 play 1 stopped shot-changed off.png lit.png" + areaOption (muteArea)
                                   + " param \"Midi Mute\" 1 play 1 stopped shot-changed on.png off.png" + areaOption (muteArea));
     ASSERT_TRUE (ran (report));
 
-    EXPECT_GT (noteOns (report.events (1, 2)), 0);
+    EXPECT_GT (noteOns (report.events (1, 3)), 0);
     EXPECT_EQ (report.parameterValue ("Midi Mute"), std::optional<double> (1.0));
-    EXPECT_EQ (noteOns (report.events (1, 6)), 0);
+    EXPECT_EQ (noteOns (report.events (1, 7)), 0);
 
     // The lit button shows its caption in its on colour.
     const auto off = shot (report, "off.png"), on = shot (report, "on.png");
