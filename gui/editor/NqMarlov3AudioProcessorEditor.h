@@ -86,6 +86,7 @@ public:
     // Whether the host may resize the editor; FL Studio may only through the corner. Read at
     // construction and again by the delayed set-up 10 ms later, so tests can set it before then.
     bool hostIsFlStudio = false;
+    bool hostIsArdour = false;
 
     juce::Value modulationRefreshValue;
     juce::Value hoveredModulator;
