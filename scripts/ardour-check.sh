@@ -71,8 +71,10 @@ window_manager_runs() {
 prepare_home() {
     export HOME="$WORK/home"
     mkdir -p "$HOME/.vst3" "$HOME/vst" "$HOME/.config/ardour7"
-    cp -r "$VST3_BUNDLE" "$HOME/.vst3/"
-    cp "$VST2_LIBRARY" "$HOME/vst/"
+    # Kept times: Ardour drops a cache entry older than the plug-in, and the cache file keeps whole
+    # seconds only, so a copy made in the second of the scan would be listed as not scanned.
+    cp -rp "$VST3_BUNDLE" "$HOME/.vst3/"
+    cp -p "$VST2_LIBRARY" "$HOME/vst/"
     touch "$HOME/.config/ardour7/.a7"
     cat >"$HOME/.config/ardour7/config" <<EOF
 <?xml version="1.0" encoding="UTF-8"?>

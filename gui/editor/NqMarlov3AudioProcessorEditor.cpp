@@ -43,6 +43,7 @@ NqMarlov3AudioProcessorEditor::NqMarlov3AudioProcessorEditor (NqMarlov3AudioProc
     juce::LookAndFeel::setDefaultLookAndFeel (&baseStyle.get());
     hoveredModulator = "off";
     hostIsFlStudio = juce::PluginHostType().isFruityLoops();
+    hostIsArdour = juce::PluginHostType().isArdour();
 
     mainPanel = std::make_unique<NqMARLOv3_MainPanel> (owner.valueTreeState, owner.mainTree, owner.paramTree, global,
                                                        pitch, lfo, scale, chord, hoveredModulator);
@@ -143,7 +144,7 @@ void NqMarlov3AudioProcessorEditor::applyResizeLimits()
 // size.
 void NqMarlov3AudioProcessorEditor::applyHostResizing()
 {
-    setResizable (! hostIsFlStudio, true);
+    setResizable (! hostIsFlStudio && ! hostIsArdour, true);
 }
 
 void NqMarlov3AudioProcessorEditor::showPresetNameOnTopBar()

@@ -83,9 +83,12 @@ public:
     NqMARLOv3_MainPanel* getMainPanel() noexcept { return mainPanel.get(); }
     NqMessageWindow* getMessageWindow() noexcept { return messageWindow.get(); }
 
-    // Whether the host may resize the editor; FL Studio may only through the corner. Read at
-    // construction and again by the delayed set-up 10 ms later, so tests can set it before then.
+    // Whether the host may resize the editor; FL Studio and Ardour may only through the corner
+    // (Ardour keeps a window it may resize at least at its opening size, so a shrink was lost).
+    // Read at construction and again by the delayed set-up 10 ms later, so tests can set them
+    // before then.
     bool hostIsFlStudio = false;
+    bool hostIsArdour = false;
 
     juce::Value modulationRefreshValue;
     juce::Value hoveredModulator;

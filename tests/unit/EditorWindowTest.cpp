@@ -220,3 +220,14 @@ TEST_F (EditorWindow, ClosingWithDelayedCallsPendingIsClean)
     }
 }
 } // namespace
+
+// Ardour's VST3 window kept the size it opened with when a resizable editor shrank itself
+// (Resize > 50 % was put back to 100 %); it follows an editor it may not resize both ways.
+TEST_F (EditorWindow, ArdourShrinkKeptTheOpeningSize)
+{
+    EditorSession session;
+    session.editor->hostIsArdour = true;
+    ASSERT_EVENTUALLY (! session.editor->isResizable());
+
+    EXPECT_TRUE (session.editor->resizableCorner != nullptr);
+}
