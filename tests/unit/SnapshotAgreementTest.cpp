@@ -91,8 +91,8 @@ const Case cases[] = {
     { "a unit preset holding only snapshot 1 applied on snapshot 4",
       [] (SequenceRun& r)
       {
+          r.holdInSnapshot4();
           r.a.switchTo (r.v.kind, 0, 3);
-          r.editBoth();
           juce::ValueTree preset ("Preset");
           r.otherInstance()->processor.buildUnitPresetTree (preset, r.v.kind, 0);
           r.a.processor.applyUnitPresetTree (preset, r.v.kind, 0);
