@@ -69,9 +69,11 @@ protected:
 
         auto expected = notesOf (report.events (1, reference));
         auto played = notesOf (report.events (1, afterSwitch));
-        const auto afterStart = [] (const NotePlayed& n) { return n.sample == 0; };
-        expected.erase (std::remove_if (expected.begin(), expected.end(), afterStart), expected.end());
-        played.erase (std::remove_if (played.begin(), played.end(), afterStart), played.end());
+        // The bar's first note may be missing, or fall on one of its first samples, depending on
+        // where the stopped transport left the step clock; the notes after it are compared.
+        const auto atBarStart = [] (const NotePlayed& n) { return n.sample < 64; };
+        expected.erase (std::remove_if (expected.begin(), expected.end(), atBarStart), expected.end());
+        played.erase (std::remove_if (played.begin(), played.end(), atBarStart), played.end());
         ASSERT_GE (expected.size(), 2u);
         ASSERT_FALSE (played.empty());
         EXPECT_EQ (played.front().velocity, 100);
