@@ -404,7 +404,9 @@ juce::int64 environmentNumber (const char* name, juce::int64 fallback)
 
 TEST (SnapshotRandomSequences, EveryStepLeavesRecordsEqualToTreesAndPlaysWhatTheEditorShows)
 {
-    constexpr size_t stepsPerSequence = 40;
+    // Long sequences spread the cost of a fresh instance; a failing one is cut at its failing step
+    // before it is shrunk.
+    constexpr size_t stepsPerSequence = 200;
     const auto totalSteps = (size_t) environmentNumber ("NQ_SNAPSHOT_SEQUENCE_STEPS", 1000);
     const auto seed = environmentNumber ("NQ_SNAPSHOT_SEQUENCE_SEED", juce::Random::getSystemRandom().nextInt64());
 
