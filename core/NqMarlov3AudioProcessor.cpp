@@ -25,6 +25,10 @@ NqMarlov3AudioProcessor::NqMarlov3AudioProcessor()
 
     globalData.buildParameterIndex();
     pitchData.buildParameterIndex();
+    paramData.buildParameterIndex();
+    ccData.buildParameterIndex();
+    octTpData.buildParameterIndex();
+    ccRackData.buildParameterIndex();
     lfoData.buildParameterIndex();
     scaleData.buildParameterIndex();
 

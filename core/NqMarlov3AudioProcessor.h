@@ -112,6 +112,30 @@ public:
     // Returns a unit's modulators, live values and all eight snapshots to their defaults.
     void initialiseUnit (int kind, int unit) override;
 
+    // Reads one snapshot's records of a unit (its step record and its eight modulators) from the
+    // trees: with `fromLive` from the live unit, otherwise from what a recall of the stored
+    // snapshot shows (the stored values, else the defaults).
+    void loadSnapshotRecordsFromTrees (int kind, int unit, int snapshot, bool fromLive);
+
+    // The same for all eight snapshots of a unit (or of every unit with stored snapshots), the
+    // one its record plays from the live unit.
+    void rebuildUnitRecords (int kind, int unit);
+    void rebuildAllUnitRecords();
+
+    // What the editor shows is what the engine plays: for every unit with stored snapshots and
+    // every snapshot, the model's record (and the modulators' records) equal what reading the
+    // snapshot's tree gives, for the snapshot its record plays the live tree. Empty when they do,
+    // otherwise names the first record that does not. `unchanged`, when given, may vouch that a
+    // unit's snapshot (kind, unit, snapshot, and the trees its step record and its modulators'
+    // records read, invalid where the unit has none) is as it was when it last agreed; the check
+    // then skips it.
+    using SnapshotUnchanged = std::function<bool (int kind, int unit, int snapshot, const juce::ValueTree& unitSource,
+                                                  const juce::ValueTree& modulatorSource)>;
+    juce::String findSnapshotRecordMismatch (const SnapshotUnchanged& unchanged = {});
+
+    // The snapshot whose record a unit's edits and the engine use; -1 for no such unit.
+    int recordSnapshotOf (int kind, int unit);
+
     // The data model of a unit kind 0..4 (the pitch model for any other kind).
     NqDataModelBase& unitModelOfKind (int kind);
 
@@ -186,13 +210,18 @@ private:
     void linkCurrentSnapshotValues();
     void setAlignedStartForHost();
     std::array<SeqDataBase*, 5> unitKindModels();
-    int currentPresetSnapshot (int kind) const;
+    int currentPresetSnapshot (int kind, int unit);
     void applyPresetLiveValues (const juce::ValueTree& preset, int kind, int unit, int current);
     void applyPresetSnapshots (const juce::ValueTree& preset, int kind, int unit);
     void applyPresetModulators (const juce::ValueTree& preset, int kind, int unit);
-    void reloadUnitModel (int kind, int unit);
     NqDataModelBase* modelForName (const juce::String& name, bool fromTree);
     void queueSnapshotChange (int unitNumber, float newValue);
+    bool isUnitValueModel (const NqDataModelBase* model) const;
+    bool snapshotSwitchQueued();
+    // Set while the queue's switches run (under the tree lock), and while they run for an edit
+    // made in the live unit before its queued switch.
+    bool snapshotDrainRunning = false;
+    bool editedWhileSwitchQueued = false;
     // The pending snapshot of a unit that exists (kind 0..4, index within the kind).
     RelaxedAtomic<int32_t>& pendingSnapshotOf (int kind, int unitIndex);
 

@@ -119,6 +119,10 @@ public:
     };
 
 protected:
+    // Set (under the tree lock) while an operation rewrites many values of a live unit: a queued
+    // snapshot switch must not run in the middle of it (each such operation runs the queue first).
+    bool bulkTreeEditRunning = false;
+
     // Message thread, woken after another thread handed work over: starts the timers restarted
     // there, each with the time left until its deadline. The processor adds what its models
     // recorded there.

@@ -17,6 +17,10 @@ NqDataModelBase* NqMarlov3AudioProcessor::modelForName (const juce::String& name
     {
         case 0: return &globalData;
         case 1: return &pitchData;
+        case 2: return fromTree ? &paramData : nullptr;
+        case 3: return fromTree ? &ccData : nullptr;
+        case 4: return fromTree ? &octTpData : nullptr;
+        case 5: return fromTree ? &ccRackData : nullptr;
         case 6: return fromTree ? &lfoData : nullptr;
         case 8: return &scaleData;
         default: return nullptr;
@@ -32,6 +36,20 @@ void NqMarlov3AudioProcessor::parameterChanged (const juce::String& parameterId,
 
     if (auto* model = modelForName (parameterId, false))
         model->setParameter (parameterId, newValue);
+}
+
+bool NqMarlov3AudioProcessor::isUnitValueModel (const NqDataModelBase* model) const
+{
+    return model != nullptr && model != &globalData && model != &scaleData;
+}
+
+bool NqMarlov3AudioProcessor::snapshotSwitchQueued()
+{
+    if (stateLoading || snapshotDrainRunning || bulkTreeEditRunning)
+        return false;
+
+    const juce::ScopedLock sl (processorLock);
+    return ! snapshotQueue.isEmpty();
 }
 
 void NqMarlov3AudioProcessor::queueSnapshotChange (int unitNumber, float newValue)
@@ -60,8 +78,18 @@ void NqMarlov3AudioProcessor::valueTreePropertyChanged (juce::ValueTree& tree, c
         return;
 
     const auto name = property.toString();
+    auto* model = modelForName (name, true);
 
-    if (auto* model = modelForName (name, true))
+    // The unit's model already plays the snapshot a queued switch asked for, while the tree still
+    // shows the old one: the switch runs now, stores this edit into the snapshot it was made in
+    // and reads that snapshot's records back from it; the edited value reaches no other record.
+    if (isUnitValueModel (model) && snapshotSwitchQueued())
+    {
+        const juce::ScopedValueSetter<bool> edited (editedWhileSwitchQueued, true);
+        drainSnapshotQueue();
+    }
+
+    if (model != nullptr)
         model->setParameter (name, nq::toFiniteFloat (nq::finiteOrZero ((double) tree[property])));
 
     if (! stateLoading)

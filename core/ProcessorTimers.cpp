@@ -59,6 +59,12 @@ void NqMarlov3AudioProcessor::drainSnapshotQueue()
     // lock keeps two drains from replaying the same switches at once.
     const juce::ScopedLock treeLock (stateTreeLock);
 
+    // A tree edit made by a switch may ask for a drain; the switches taken are already running.
+    if (snapshotDrainRunning)
+        return;
+
+    const juce::ScopedValueSetter<bool> running (snapshotDrainRunning, true);
+
     {
         const juce::ScopedLock sl (processorLock);
         snapshotQueue.takeAll (drainedSnapshotChanges);

@@ -6,6 +6,14 @@
 
 namespace
 {
+// A live modulator names its values with the prefix "p6m113_"; a stored one holds the bare field.
+constexpr int modulatorPrefixLength = 7;
+
+juce::Identifier modulatorChildName (int modulatorIndex)
+{
+    return "unit" + juce::String (modulatorIndex + 1);
+}
+
 int readInt (const juce::ValueTree& tree, const char* key, int defaultValue = 0)
 {
     return nq::readIntProperty (tree, key, defaultValue);
@@ -71,12 +79,45 @@ void loadModulator (const LfoData& model, const juce::ValueTree& tree, Modulator
 void loadModulatorSetFromTree (LfoData& model, juce::ValueTree snapshotTree, ModulatorSet& set)
 {
     for (int m = 0; m < LfoData::numModulators; ++m)
-    {
-        const auto modulator = snapshotTree.getChildWithName ("unit" + juce::String (m + 1));
+        loadModulator (model, snapshotTree.getChildWithName (modulatorChildName (m)), set[(size_t) m]);
+}
 
-        if (modulator.isValid())
-            loadModulator (model, modulator, set[(size_t) m]);
+juce::ValueTree storedModulatorsOrDefaults (const juce::ValueTree& storedSnapshot, const juce::ValueTree& defaults)
+{
+    juce::ValueTree modulators ("snap");
+
+    for (int m = 0; m < LfoData::numModulators; ++m)
+    {
+        const auto stored = storedSnapshot.getChildWithName (modulatorChildName (m));
+        juce::ValueTree modulator (modulatorChildName (m));
+        modulator.copyPropertiesFrom (stored.getNumProperties() > 0 ? stored : defaults, nullptr);
+        modulators.appendChild (modulator, nullptr);
     }
+
+    return modulators;
+}
+
+juce::ValueTree liveModulatorsAsStored (const juce::ValueTree& liveModulation)
+{
+    juce::ValueTree modulators ("snap");
+
+    for (int m = 0; m < LfoData::numModulators; ++m)
+    {
+        const auto live = liveModulation.getChildWithName ("mod" + juce::String (m + 1));
+        juce::ValueTree bare (modulatorChildName (m));
+
+        for (int i = 0; i < live.getNumProperties(); ++i)
+        {
+            const auto name = live.getPropertyName (i).toString();
+
+            if (name.length() > modulatorPrefixLength)
+                bare.setProperty (name.substring (modulatorPrefixLength), live[live.getPropertyName (i)], nullptr);
+        }
+
+        modulators.appendChild (bare, nullptr);
+    }
+
+    return modulators;
 }
 
 void loadModulationSnapshotsFromTree (LfoData& model, juce::ValueTree tree)
@@ -86,16 +127,19 @@ void loadModulationSnapshotsFromTree (LfoData& model, juce::ValueTree tree)
     if (! modulatorSnapshots.isValid())
         return;
 
+    const auto defaults = modulatorSnapshots.getChildWithName ("moddef");
+
     for (int unitNumber = 1; unitNumber <= LfoData::numUnits; ++unitNumber)
     {
         const auto unitTree = modulatorSnapshots.getChildWithName ("seqmodtree" + juce::String (unitNumber));
 
+        if (! unitTree.isValid())
+            continue;
+
         for (int snapshot = 0; snapshot < numSnapshots; ++snapshot)
         {
-            const auto snapshotTree = unitTree.getChildWithName (state::snapshotName (snapshot));
-
-            if (snapshotTree.isValid())
-                loadModulatorSetFromTree (model, snapshotTree, model.records[(size_t) unitNumber - 1][(size_t) snapshot]);
+            const auto stored = storedModulatorsOrDefaults (unitTree.getChildWithName (state::snapshotName (snapshot)), defaults);
+            loadModulatorSetFromTree (model, stored, model.records[(size_t) unitNumber - 1][(size_t) snapshot]);
         }
     }
 }

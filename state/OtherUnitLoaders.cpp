@@ -2,6 +2,7 @@
 
 #include "core/TreeValues.h"
 #include "core/UnitIdentifiers.h"
+#include "state/StateTreePaths.h"
 
 namespace
 {
@@ -99,8 +100,8 @@ void readRecord (const SnapshotReader& in, const juce::String& prefix, CcRackSna
     forEachNumbered (knobs, prefix, "kpwr", [&] (CcRackKnobRecord& k, const juce::String& n) { k.kpwr = in.flag (n, true); });
 }
 
-// Fills each stored snapshot's record aside, starting from the record as it is (so fields the
-// tree does not hold keep their values), and copies it in under the model's lock.
+// Fills each snapshot's record aside, starting from the record as it is (so fields the tree
+// does not hold keep their values), and copies it in under the model's lock.
 template <typename Model>
 void loadUnit (Model& model, const juce::ValueTree& snapshotTree, int kind, int unit)
 {
@@ -114,13 +115,8 @@ void loadUnit (Model& model, const juce::ValueTree& snapshotTree, int kind, int 
 
     for (size_t snapshot = 0; snapshot < records.size(); ++snapshot)
     {
-        const auto stored = storedUnit.getChildWithName ("snap" + juce::String ((int) snapshot + 1));
-
-        if (stored.getNumProperties() == 0)
-            continue;
-
         auto record = records[snapshot];
-        readRecord (SnapshotReader { stored }, prefix, record);
+        readSnapshotRecord (state::storedSnapshotOrDefaults (storedUnit, (int) snapshot), prefix, record);
 
         const juce::ScopedLock sl (model.lock);
         records[snapshot] = record;
@@ -144,6 +140,26 @@ void loadUnits (Model& model, const juce::ValueTree& snapshotTree, int kind, int
     }
 }
 } // namespace
+
+void readSnapshotRecord (const juce::ValueTree& tree, const juce::String& prefix, ParamSnapshotRecord& record)
+{
+    readRecord (SnapshotReader { tree }, prefix, record);
+}
+
+void readSnapshotRecord (const juce::ValueTree& tree, const juce::String& prefix, CcSnapshotRecord& record)
+{
+    readRecord (SnapshotReader { tree }, prefix, record);
+}
+
+void readSnapshotRecord (const juce::ValueTree& tree, const juce::String& prefix, OctTpSnapshotRecord& record)
+{
+    readRecord (SnapshotReader { tree }, prefix, record);
+}
+
+void readSnapshotRecord (const juce::ValueTree& tree, const juce::String& prefix, CcRackSnapshotRecord& record)
+{
+    readRecord (SnapshotReader { tree }, prefix, record);
+}
 
 void loadParamUnitsFromTree (CtrPrmSqData& model, juce::ValueTree snapshotTree, int unit)
 {

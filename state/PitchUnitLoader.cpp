@@ -72,22 +72,22 @@ void loadUnit (CtrPtchSqData& model, const juce::ValueTree& snapshotTree, int un
 
     for (int snapshot = 0; snapshot < numSnapshots; ++snapshot)
     {
-        const auto stored = unitTree.getChildWithName (state::snapshotName (snapshot));
-
-        if (! stored.isValid() || stored.getNumProperties() == 0)
-            continue;
-
         // Filled aside and copied under the model's lock, so a whole-record reader that takes
         // the lock sees either the old or the new record.
         PitchSnapshotRecord record;
-        readSteps (stored, prefix, record);
-        readHeader (stored, prefix, record);
+        readSnapshotRecord (state::storedSnapshotOrDefaults (unitTree, snapshot), prefix, record);
 
         const juce::ScopedLock sl (model.lock);
         model.units[(size_t) unit].snapshots[(size_t) snapshot] = record;
     }
 }
 } // namespace
+
+void readSnapshotRecord (const juce::ValueTree& tree, const juce::String& prefix, PitchSnapshotRecord& record)
+{
+    readSteps (tree, prefix, record);
+    readHeader (tree, prefix, record);
+}
 
 void loadPitchUnitsFromTree (CtrPtchSqData& model, juce::ValueTree snapshotTree, int unit)
 {

@@ -153,5 +153,9 @@ void randomiseUnitSteps (const juce::ValueTree& paramTree, const juce::ValueTree
 void NqMarlov3AudioProcessor::randomiseUnitSteps (int kind, int unitIndex, int target, bool initialise)
 {
     const juce::ScopedLock sl (stateTreeLock);
+
+    // A queued switch first: the whole operation then lands in the snapshot it asked for.
+    drainSnapshotQueue();
+    const juce::ScopedValueSetter<bool> bulkEdit (bulkTreeEditRunning, true);
     stepops::randomiseUnitSteps (paramTree, mainTree, stepLockMasks, kind, unitIndex, target, initialise);
 }

@@ -56,5 +56,9 @@ void setAllSteps (const juce::ValueTree& paramTree, StepLockMasks& masks, int ki
 void NqMarlov3AudioProcessor::setAllSteps (int kind, int unitIndex, int target, float value)
 {
     const juce::ScopedLock sl (stateTreeLock);
+
+    // A queued switch first: the whole operation then lands in the snapshot it asked for.
+    drainSnapshotQueue();
+    const juce::ScopedValueSetter<bool> bulkEdit (bulkTreeEditRunning, true);
     stepops::setAllSteps (paramTree, stepLockMasks, kind, unitIndex, target, value);
 }

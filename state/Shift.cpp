@@ -208,5 +208,9 @@ void shiftUnitSteps (const juce::ValueTree& paramTree, const juce::ValueTree& ma
 void NqParamBase::shiftUnitSteps (int kind, int unitIndex, int direction)
 {
     const juce::ScopedLock sl (stateTreeLock);
+
+    // A queued switch first: the whole operation then lands in the snapshot it asked for.
+    drainSnapshotQueue();
+    const juce::ScopedValueSetter<bool> bulkEdit (bulkTreeEditRunning, true);
     stepops::shiftUnitSteps (paramTree, mainTree, stepLockMasks, kind, unitIndex, direction);
 }

@@ -107,5 +107,8 @@ void NqParamBase::copyUnitSnapshot (NqDataModelBase& unitModel, LfoData& lfoData
         recallUnitSnapshot (kind, destinationUnit, destinationSnapshot);
 
     unitModel.copySnapshot (sourceUnit, destinationUnit, sourceSnapshot, destinationSnapshot);
-    lfoData.copyModulationSnapshot (kind, sourceUnit, destinationUnit, sourceSnapshot, destinationSnapshot);
+
+    // The modulator records follow their trees: without both, the destination keeps its own.
+    if (withModulators)
+        lfoData.copyModulationSnapshot (kind, sourceUnit, destinationUnit, sourceSnapshot, destinationSnapshot);
 }

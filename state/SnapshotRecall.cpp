@@ -23,6 +23,7 @@ juce::ValueTree withModulatorPrefix (const juce::ValueTree& bareValues, const ju
 void NqParamBase::recallUnitSnapshot (int kind, int unit, int snapshot)
 {
     const juce::ScopedLock sl (stateTreeLock);
+    const juce::ScopedValueSetter<bool> bulkEdit (bulkTreeEditRunning, true);
 
     // A snapshot never stored recalls the unit's defaults; the snapshot itself stays empty.
     auto source = state::unitSnapshotContainer (snapTree, kind, unit).getChildWithName (state::snapshotName (snapshot));

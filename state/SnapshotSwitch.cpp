@@ -13,6 +13,12 @@ void NqMarlov3AudioProcessor::switchUnitSnapshot (int unitNumber, int oldSnapsho
 
     storeUnitSnapshot (unit.kind, unit.unitIndex, oldSnapshot);
     recallUnitSnapshot (unit.kind, unit.unitIndex, newSnapshot);
+
+    // The model moved to the new snapshot when the switch was asked for: an edit made since is in
+    // the old snapshot's tree (stored just now) but in no record of it.
+    if (editedWhileSwitchQueued)
+        loadSnapshotRecordsFromTrees (unit.kind, unit.unitIndex, oldSnapshot, false);
+
     pendingSnapshotOf (unit.kind, unit.unitIndex) = -1;
 }
 
@@ -47,6 +53,7 @@ void NqMarlov3AudioProcessor::initialiseUnit (int kind, int unit)
 
     const juce::ScopedLock sl (stateTreeLock);
     drainSnapshotQueue();
+    const juce::ScopedValueSetter<bool> bulkEdit (bulkTreeEditRunning, true);
 
     const auto modulation = state::liveModulationTree (paramTree, kind, unit);
 
@@ -58,8 +65,11 @@ void NqMarlov3AudioProcessor::initialiseUnit (int kind, int unit)
     if (defaults.isValid())
         copyMatchingProperties (defaults.createCopy(), state::liveUnitTree (paramTree, kind, unit));
 
-    // Snapshot "snap1" onto the seven others; when it is the current one, the reset live unit
-    // is stored into it first.
+    // The reset live unit into "snap1" (whatever snapshot is current), then "snap1" onto the
+    // seven others.
+    storeUnitSnapshot (kind, unit, 0);
+    loadSnapshotRecordsFromTrees (kind, unit, 0, false);
+
     for (int snapshot = 1; snapshot < state::numSnapshots; ++snapshot)
         copyUnitSnapshot (unitModelOfKind (kind), lfoData, kind, unit, unit, 0, snapshot);
 }

@@ -2,8 +2,6 @@
 
 #include "core/SafeConvert.h"
 #include "core/TreeValues.h"
-#include "state/ModulationSnapshotLoader.h"
-#include "state/PitchUnitLoader.h"
 #include "state/StateTreeLayout.h"
 #include "state/StateTreePrune.h"
 
@@ -11,7 +9,6 @@ namespace
 {
 constexpr int channelParameterIndex = 1;
 constexpr int editorRefreshDelayMs = 100;
-constexpr int allPitchUnits = 4;
 
 const juce::Identifier channelLockKey ("p0_midichlock");
 const juce::Identifier scaleLockKey ("p0_scalelock");
@@ -59,6 +56,10 @@ void NqMarlov3AudioProcessor::applyStateDocument (juce::XmlElement& xml, const j
     replaceMainTree (xml);
     replaceSnapshotTree (xml);
     mergeParamTree (xml, scaleLocked);
+
+    // Every record from the loaded trees: a snapshot the document leaves empty or out plays what
+    // its recall shows, and the snapshot each unit is on plays its loaded live values.
+    rebuildAllUnitRecords();
 
     // A host may render right after loading, before any timer runs: the loaded scale plays from
     // the first block. The rebuild timer still follows edits.
@@ -109,8 +110,6 @@ void NqMarlov3AudioProcessor::replaceSnapshotTree (const juce::XmlElement& xml)
 
     state::dropWhatTheLayoutLacks (loaded, state::defaultSnapshotTree());
     snapTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
-    loadPitchUnitsFromTree (pitchData, snapTree, allPitchUnits);
-    loadModulationSnapshotsFromTree (lfoData, snapTree);
 }
 
 void NqMarlov3AudioProcessor::mergeParamTree (const juce::XmlElement& xml, bool scaleLocked)

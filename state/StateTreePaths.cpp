@@ -29,6 +29,12 @@ juce::ValueTree unitDefaultTree (const juce::ValueTree& snapTree, int kind, int 
     return unitSnapshotContainer (snapTree, kind, unitIndex).getChildWithName ("snapdef");
 }
 
+juce::ValueTree storedSnapshotOrDefaults (const juce::ValueTree& unitContainer, int snapshot)
+{
+    const auto stored = unitContainer.getChildWithName (snapshotName (snapshot));
+    return stored.getNumProperties() > 0 ? stored : unitContainer.getChildWithName ("snapdef");
+}
+
 juce::ValueTree defaultModulatorTree (const juce::ValueTree& snapTree)
 {
     return snapTree.getChildWithName ("modsnapmain").getChildWithName ("moddef");

@@ -24,6 +24,11 @@ juce::ValueTree unitSnapshotContainer (const juce::ValueTree& snapTree, int kind
 // "snapmain" / unit id / "snapdef": the unit's defaults.
 juce::ValueTree unitDefaultTree (const juce::ValueTree& snapTree, int kind, int unitIndex);
 
+// What a snapshot of a unit (its "snapmain" / unit id container) gives when it is recalled or
+// loaded: the stored snapshot when it holds values, otherwise the unit's defaults "snapdef"
+// (invalid when there are none either).
+juce::ValueTree storedSnapshotOrDefaults (const juce::ValueTree& unitContainer, int snapshot);
+
 // "snapmain" / "modsnapmain" / "moddef": the default modulator, bare field names.
 juce::ValueTree defaultModulatorTree (const juce::ValueTree& snapTree);
 

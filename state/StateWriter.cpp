@@ -10,8 +10,9 @@ void NqMarlov3AudioProcessor::saveStateToXml (juce::XmlElement& xml, const juce:
     // A switch still queued would otherwise store the old snapshot's live values into the new one.
     drainSnapshotQueue();
 
+    // Only the tree listener pauses: a host may save on one thread while automation moves a
+    // snapshot parameter on the audio thread, and that switch must still be queued.
     treeListenerSuspended = true;
-    stateLoading = true;
 
     xml.setAttribute ("pluginVersion", versionStringToNumber (NQ_VERSION_STRING));
 
@@ -28,7 +29,6 @@ void NqMarlov3AudioProcessor::saveStateToXml (juce::XmlElement& xml, const juce:
     for (const auto* tree : { &mainTree, &paramTree, &snapTree })
         xml.addChildElement (tree->createXml().release());
 
-    stateLoading = false;
     treeListenerSuspended = false;
 }
 

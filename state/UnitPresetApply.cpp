@@ -2,8 +2,6 @@
 #include "core/SafeConvert.h"
 #include "state/StateTreePaths.h"
 #include "state/StepWindow.h"
-#include "state/OtherUnitLoaders.h"
-#include "state/PitchUnitLoader.h"
 #include "state/UnitPresetNames.h"
 
 using namespace unitpreset;
@@ -47,12 +45,13 @@ bool NqMarlov3AudioProcessor::applyUnitPresetTree (const juce::ValueTree& preset
     // A switch queued before would, run afterwards, store the preset's live values over one of
     // the snapshots it brought.
     drainSnapshotQueue();
+    const juce::ScopedValueSetter<bool> bulkEdit (bulkTreeEditRunning, true);
 
     if (! stepops::isValidUnit (kind, unit)
         || ! fitsUnit (preset, units::keyPrefix (kind, unit), state::liveUnitTree (paramTree, kind, unit)))
         return false;
 
-    const int current = currentPresetSnapshot (kind) + 1;
+    const int current = currentPresetSnapshot (kind, unit) + 1;
     applyPresetLiveValues (preset, kind, unit, current);
     applyPresetSnapshots (preset, kind, unit);
     applyPresetModulators (preset, kind, unit);
@@ -101,7 +100,9 @@ void NqMarlov3AudioProcessor::applyPresetSnapshots (const juce::ValueTree& prese
             stored.copyPropertiesFrom (withPrefixAdded (presetSnapshot, snapshotName (n), prefix), nullptr);
     }
 
-    reloadUnitModel (kind, unit);
+    // The snapshot the unit is on plays the live values just set, also when the preset brought
+    // no such snapshot and its stored one keeps older values.
+    rebuildUnitRecords (kind, unit);
 }
 
 void NqMarlov3AudioProcessor::applyPresetModulators (const juce::ValueTree& preset, int kind, int unit)
@@ -117,18 +118,5 @@ void NqMarlov3AudioProcessor::applyPresetModulators (const juce::ValueTree& pres
         if (live.isValid() && presetModulator.getNumProperties() > 0)
             copyMatchingProperties (withPrefixAdded (presetModulator, modulatorName (m), units::modulatorPrefix (kind, unit, m)),
                                     live);
-    }
-}
-
-void NqMarlov3AudioProcessor::reloadUnitModel (int kind, int unit)
-{
-    switch (kind)
-    {
-        case stepops::pitchKind: loadPitchUnitsFromTree (pitchData, snapTree, unit); break;
-        case stepops::paramKind: loadParamUnitsFromTree (paramData, snapTree, unit); break;
-        case stepops::ccKind:    loadCcUnitsFromTree (ccData, snapTree, unit); break;
-        case stepops::octTpKind: loadOctTpUnitFromTree (octTpData, snapTree); break;
-        case stepops::rackKind:  loadCcRackUnitsFromTree (ccRackData, snapTree, unit); break;
-        default:                 break;
     }
 }

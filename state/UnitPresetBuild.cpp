@@ -6,13 +6,13 @@
 
 using namespace unitpreset;
 
-int NqMarlov3AudioProcessor::currentPresetSnapshot (int kind) const
+int NqMarlov3AudioProcessor::currentPresetSnapshot (int kind, int unit)
 {
-    // Only pitch units have a snapshot parameter; the others are taken to be on their first.
-    if (kind != stepops::pitchKind)
-        return 0;
-
-    return juce::jlimit (0, numSnapshots - 1, nq::truncateToInt (getParameterValue (pitchSnapshotParameter[0])));
+    // Only pitch units have a snapshot parameter; the others are on the snapshot their record
+    // plays (the first, as long as nothing switches them).
+    const int snapshot = kind == stepops::pitchKind ? nq::truncateToInt (getParameterValue (pitchSnapshotParameter[0]))
+                                                    : recordSnapshotOf (kind, unit);
+    return juce::jlimit (0, numSnapshots - 1, snapshot);
 }
 
 void NqMarlov3AudioProcessor::buildUnitPresetTree (juce::ValueTree& preset, int kind, int unit)
@@ -35,7 +35,7 @@ void NqMarlov3AudioProcessor::buildUnitPresetTree (juce::ValueTree& preset, int 
     if (storedUnit.isValid())
     {
         // The preset's copy of the current snapshot then matches the live unit.
-        storeUnitSnapshot (kind, unit, currentPresetSnapshot (kind));
+        storeUnitSnapshot (kind, unit, currentPresetSnapshot (kind, unit));
 
         juce::ValueTree snapshots ("snapmain");
 

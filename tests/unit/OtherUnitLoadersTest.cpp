@@ -51,7 +51,8 @@ TEST (OtherUnitLoaders, ParameterSnapshotReadsStoredValuesAndDefaultsTheRest)
     EXPECT_EQ (record.strt.value, 9);
     EXPECT_FLOAT_EQ (record.steps[4].prob.value, 100.0f) << "a value the snapshot lacks takes its default";
     EXPECT_EQ (record.size.value, 16);
-    EXPECT_FLOAT_EQ (model.units[1].snapshots[3].steps[0].sval.value, 0.9f) << "an empty snapshot tree loads nothing";
+    EXPECT_FLOAT_EQ (model.units[1].snapshots[3].steps[0].sval.value, 0.0f)
+        << "an empty snapshot tree loads what its recall shows, here the defaults";
 }
 
 TEST (OtherUnitLoaders, UnitIndicesSelectWhatIsLoaded)

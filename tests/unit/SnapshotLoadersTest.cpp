@@ -36,7 +36,7 @@ void mark (PitchSnapshotRecord& record)
 }
 } // namespace
 
-TEST (PitchUnitLoader, LoadsOnlyStoredSnapshotsAndDefaultsMissingValues)
+TEST (PitchUnitLoader, LoadsStoredSnapshotsAndDefaultsMissingValues)
 {
     CtrPtchSqData model;
 
@@ -78,8 +78,10 @@ TEST (PitchUnitLoader, LoadsOnlyStoredSnapshotsAndDefaultsMissingValues)
     EXPECT_TRUE (model.units[0].snapshots[3].relmode.load());
     EXPECT_FALSE (model.units[0].snapshots[3].steps[4].pch.active.load());
 
-    // Empty snapshot trees and units without a tree keep their records.
-    EXPECT_EQ (model.units[0].snapshots[0].size.value.load(), 3);
+    // An empty snapshot tree loads what its recall shows (here, without "snapdef", the defaults);
+    // units without a tree keep their records.
+    EXPECT_EQ (model.units[0].snapshots[0].size.value.load(), 16);
+    EXPECT_EQ (model.units[0].snapshots[0].steps[0].pch.value.load(), 0);
     EXPECT_EQ (model.units[1].snapshots[2].size.value.load(), 3);
 }
 
