@@ -70,6 +70,9 @@ struct Case
 {
     const char* name;
     Sequence sequence;
+    // A load keeps only the unit trees a fresh instance has (pitch unit 1): another kind's unit
+    // leaves no tree behind to compare its records with.
+    bool pitchOnly = false;
 };
 
 const Case cases[] = {
@@ -79,7 +82,8 @@ const Case cases[] = {
           r.holdInSnapshot4();
           r.a.load (r.otherInstance()->state());
           return std::vector<Expected> { { 3, false, false }, { 0, false, false } };
-      } },
+      },
+      true },
     { "a main preset whose snapshot 4 is empty",
       [] (SequenceRun& r)
       {
@@ -87,7 +91,8 @@ const Case cases[] = {
           auto document = r.otherInstance()->processor.createStateXml ("Other");
           r.a.processor.loadStateFromXml (&document, "Other");
           return std::vector<Expected> { { 3, false, false } };
-      } },
+      },
+      true },
     { "a unit preset holding only snapshot 1 applied on snapshot 4",
       [] (SequenceRun& r)
       {
@@ -141,6 +146,9 @@ TEST (SnapshotAgreement, EditorAndEngineAgreeAfterLoadsPresetsQueuedEditsAndInit
     {
         for (const auto& c : cases)
         {
+            if (c.pitchOnly && values->kind != pitchKind)
+                continue;
+
             SCOPED_TRACE (juce::String (c.name) + (values->kind == pitchKind ? ", pitch unit" : ", parameter unit"));
             Instance a;
             addUnitsOfOtherKinds (a.processor);
