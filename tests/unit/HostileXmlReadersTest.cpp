@@ -12,6 +12,7 @@
 #include "state/XmlPresetFile.h"
 #include "state/XmlShapeCheck.h"
 #include "support/BoundedRun.h"
+#include "support/FullestState.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,7 @@ TEST (HostileXmlReaders, SavedStateStaysFarBelowTheAttributeAndNameLimits)
     // Every snapshot of every unit stored: the fullest state there is.
     NqMarlov3AudioProcessor processor;
 
-    for (int kind = 0; kind < 5; ++kind)
-        for (int unit = 0; unit < 4; ++unit)
-            if (stepops::isValidUnit (kind, unit))
-                for (int snapshot = 0; snapshot < 8; ++snapshot)
-                    processor.storeUnitSnapshot (kind, unit, snapshot);
+    storeEverySnapshot (processor);
 
     const auto document = processor.createStateXml ("Preset");
 

@@ -2,7 +2,7 @@
 // of it back (1M empty elements in "snapmain" became a 4 MB chunk). Now only what the plug-in's
 // own trees have room for is kept; a state the plug-in wrote loses nothing.
 #include "core/NqMarlov3AudioProcessor.h"
-#include "state/StepWindow.h"
+#include "support/FullestState.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,6 @@ namespace
 juce::String savedText (NqMarlov3AudioProcessor& processor)
 {
     return processor.createStateXml ({}).toString();
-}
-
-void storeEverySnapshot (NqMarlov3AudioProcessor& processor)
-{
-    for (int kind = 0; kind < 5; ++kind)
-        for (int unit = 0; unit < 4; ++unit)
-            if (stepops::isValidUnit (kind, unit))
-                for (int snapshot = 0; snapshot < 8; ++snapshot)
-                    processor.storeUnitSnapshot (kind, unit, snapshot);
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "state/XmlPresetFile.h"
 #include "state/XmlShapeCheck.h"
 #include "support/BoundedRun.h"
+#include "support/FullestState.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -151,11 +152,7 @@ TEST (XmlDocumentBounds, SavedStateStaysFarBelowEachBound)
 {
     NqMarlov3AudioProcessor processor;
 
-    for (int kind = 0; kind < 5; ++kind)
-        for (int unit = 0; unit < 4; ++unit)
-            if (stepops::isValidUnit (kind, unit))
-                for (int snapshot = 0; snapshot < 8; ++snapshot)
-                    processor.storeUnitSnapshot (kind, unit, snapshot);
+    storeEverySnapshot (processor);
 
     const auto text = processor.createStateXml (juce::String::repeatedString ("&", 255)).toString().toStdString();
 
