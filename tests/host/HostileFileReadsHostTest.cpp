@@ -153,7 +153,7 @@ TEST_P (HostileFileReads, PresetWithManyReferencesReachedByNextIsRefused)
     std::cout << "archive of " << archive.getSize() << " bytes\n";
 
     // The mute click is handled after the load, so the state saved after it is the one the load left.
-    const auto report = timedRun ("800k-reference preset by \">\"", juce::String ("wait 300 click ") + nextPreset
+    const auto report = timedRun ("800k-reference preset by \">\"", juce::String ("settle click ") + nextPreset
                                                                       + " click " + mute + " until-changed save-chunk after.bin");
     ASSERT_TRUE (ran (report));
     EXPECT_FALSE (textOf (host.file ("after.bin")).contains ("\"First\"")) << "the preset was loaded";
@@ -217,7 +217,7 @@ TEST_P (HostileFileReads, PresetSwappedBetweenCheckAndReadNeitherHangsNorIsReadT
         host.file ("opens.txt").deleteFile();
         recordOpens (archive, source);
 
-        const auto report = timedRun (juce::String ("preset swapped to ") + swap.what, juce::String ("wait 300 click ") + nextPreset
+        const auto report = timedRun (juce::String ("preset swapped to ") + swap.what, juce::String ("settle click ") + nextPreset
                                                                                      + " click " + mute + " until-changed save-chunk after.bin");
         ASSERT_TRUE (ran (report));
         EXPECT_FALSE (textOf (host.file ("after.bin")).contains ("\"First\"")) << "the preset was loaded";
