@@ -2,8 +2,8 @@
 // its tree, and a bar played after switching to a random snapshot is the bar the editor's values
 // give. A failing sequence is shrunk to the shortest that still fails and printed with its seed.
 //
-// NQ_SNAPSHOT_SEQUENCE_STEPS sets the number of steps (default 1000), NQ_SNAPSHOT_SEQUENCE_SEED
-// the seed (default: a new one each run, printed on failure).
+// NQ_SNAPSHOT_SEQUENCE_STEPS sets the number of steps of each of the ten shards (default 1000),
+// NQ_SNAPSHOT_SEQUENCE_SEED the seed of the first (default: a new one each run, printed on failure).
 #include "SnapshotAgreementSupport.h"
 
 #include "state/SnapshotRecordEquality.h"
@@ -63,6 +63,35 @@ struct Step
     int checkSnapshot;
 };
 
+// Loads and initialise replace whole units: drawn a quarter as often as the edits, switches and
+// copies, so that snapshots fill up between them (and a step costs less).
+bool replacesUnits (Op op)
+{
+    switch (op)
+    {
+        case Op::stateRoundTrip: case Op::emptyOtherInstance: case Op::mainPreset: case Op::unitPreset:
+        case Op::unitPresetWithoutSnapshots: case Op::initialiseUnit: case Op::initialiseAll:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Op drawOp (juce::Random& random)
+{
+    static const std::vector<Op> weighted = []
+    {
+        std::vector<Op> ops;
+
+        for (int op = 0; op < (int) Op::numOps; ++op)
+            ops.insert (ops.end(), replacesUnits ((Op) op) ? 1 : 4, (Op) op);
+
+        return ops;
+    }();
+
+    return weighted[(size_t) random.nextInt ((int) weighted.size())];
+}
+
 int draw (juce::Random& random, int minimum, int maximum)
 {
     return minimum + random.nextInt (maximum - minimum + 1);
@@ -77,7 +106,7 @@ int drawIndex (juce::Random& random, const Table& table)
 Step drawStep (juce::Random& random)
 {
     Step s {};
-    s.op = (Op) random.nextInt ((int) Op::numOps);
+    s.op = drawOp (random);
     s.kind = random.nextInt (3) == 0 ? paramKind : pitchKind;
     s.unit = random.nextInt (2);
     s.index = random.nextInt (1000);
@@ -402,13 +431,18 @@ juce::int64 environmentNumber (const char* name, juce::int64 fallback)
 }
 } // namespace
 
-TEST (SnapshotRandomSequences, EveryStepLeavesRecordsEqualToTreesAndPlaysWhatTheEditorShows)
+// The suite's steps run as parallel shards of their own seeds: shard n plays from seed + n.
+class SnapshotRandomSequences : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P (SnapshotRandomSequences, EveryStepLeavesRecordsEqualToTreesAndPlaysWhatTheEditorShows)
 {
     // Long sequences spread the cost of a fresh instance; a failing one is cut at its failing step
     // before it is shrunk.
     constexpr size_t stepsPerSequence = 200;
     const auto totalSteps = (size_t) environmentNumber ("NQ_SNAPSHOT_SEQUENCE_STEPS", 1000);
-    const auto seed = environmentNumber ("NQ_SNAPSHOT_SEQUENCE_SEED", juce::Random::getSystemRandom().nextInt64());
+    const auto seed = environmentNumber ("NQ_SNAPSHOT_SEQUENCE_SEED", juce::Random::getSystemRandom().nextInt64()) + GetParam();
 
     const Sources sources;
     EditorReference editor;
@@ -434,11 +468,13 @@ TEST (SnapshotRandomSequences, EveryStepLeavesRecordsEqualToTreesAndPlaysWhatThe
         for (const auto& step : shortest)
             text << "\n    " << describe (step);
 
-        FAIL() << "seed " << seed << " (NQ_SNAPSHOT_SEQUENCE_SEED), sequence from step " << done << ": "
-               << failure->reason << "\n  shortest failing sequence (" << shortest.size() << " steps):" << text
+        FAIL() << "seed " << seed << " (replay: NQ_SNAPSHOT_SEQUENCE_SEED=" << seed << " on shard 0), sequence from step "
+               << done << ": " << failure->reason << "\n  shortest failing sequence (" << shortest.size() << " steps):" << text
                << "\n  fails with: " << run (shortest, sources, editor).value_or (Failure { 0, "(passes alone)" }).reason;
     }
 
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
     std::cout << "snapshot sequences: " << totalSteps << " steps, seed " << seed << ", " << seconds.count() << " s\n";
 }
+
+INSTANTIATE_TEST_SUITE_P (TenShards, SnapshotRandomSequences, ::testing::Range (0, 10));
