@@ -1,7 +1,7 @@
 // Faults found from outside, through the built plug-ins:
 // - Character references in an attribute value cost the square of their number: a chunk with
 //   400,000 took 13 s (VST3) and over 120 s (VST2) to load, a 28 kB main preset reached by ">"
-//   over 300 s, a settings file 87 s at instance creation.
+//   over 300 s, a 4 MB scale preset 122 s, a settings file 87 s at instance creation.
 // - The settings file was checked, then read again by path by JUCE's own reader (six more opens);
 //   a preset was checked by path, then opened with a blocking open. A file swapped in between (a
 //   FIFO, the endless-loop text x<?a?>y, a DTD naming another file) hung the instance or made it
@@ -20,6 +20,7 @@ namespace
 {
 const char* const mute = "16 15";
 const char* const nextPreset = "631 12";
+const char* const scaleNext = "698 364";   // the custom scale's ">"
 const juce::StringArray bounded { "--timeout", "60" };
 
 juce::String manyReferences (int count)
@@ -158,6 +159,29 @@ TEST_P (HostileFileReads, PresetWithManyReferencesReachedByNextIsRefused)
     ASSERT_TRUE (ran (report));
     EXPECT_FALSE (textOf (host.file ("after.bin")).contains ("\"First\"")) << "the preset was loaded";
     EXPECT_TRUE (textOf (host.file ("after.bin")).contains ("presetname=\"Preset\""));
+}
+
+// A scale preset whose keys all read "0" and whose name holds the references: accepted, it would
+// switch every key of the custom scale off.
+TEST_P (HostileFileReads, ScalePresetWithManyReferencesReachedByNextIsRefused)
+{
+    const auto folder = host.home().getChildFile ("scales");
+    ASSERT_TRUE (folder.createDirectory());
+    juce::String keys;
+
+    for (const auto& key : { "wkey1", "wkey2", "wkey3", "wkey4", "wkey5", "wkey6", "wkey7", "bkey1", "bkey2", "bkey3", "bkey4", "bkey5" })
+        keys << " scale_type1_" << key << "=\"0\"";
+
+    ASSERT_TRUE (folder.getChildFile ("First.scaletype1").replaceWithText ("<Preset presetname=\"" + manyReferences (800000) + "\"" + keys + "/>"));
+    host.writeSettings ({ { "presetLocation_scale", folder.getFullPathName().toRawUTF8() } });
+
+    const auto report = timedRun ("800k-reference scale preset by \">\"", juce::String ("settle save-chunk before.bin click ") + scaleNext
+                                                                             + " click " + mute + " until-changed save-chunk after.bin");
+    ASSERT_TRUE (ran (report));
+    const auto before = textOf (host.file ("before.bin")), after = textOf (host.file ("after.bin"));
+    EXPECT_FALSE (after.contains ("p8_scale_type1_wkey1=\"0\"")) << "the preset was loaded";
+    EXPECT_EQ (after.fromFirstOccurrenceOf ("p8_scale_type1_wkey1=", false, false).substring (0, 3),
+               before.fromFirstOccurrenceOf ("p8_scale_type1_wkey1=", false, false).substring (0, 3));
 }
 
 TEST_P (HostileFileReads, SettingsFileWithManyReferencesIsRefusedAndTheInstanceStarts)
