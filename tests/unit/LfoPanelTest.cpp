@@ -478,8 +478,12 @@ TEST (LiveModulatorRecord, ReadsOneWrittenSetAndNothingForIndicesOrSnapshotsOutO
         }
     });
 
+    // At least 20,000 reads, and on until some got through: on a busy machine the writer may be
+    // descheduled halfway through a set for longer than 20,000 reads take.
     int consistent = 0;
-    for (int i = 0; i < 20000; ++i)
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 30000.0;
+
+    for (int i = 0; i < 20000 || (consistent < 100 && juce::Time::getMillisecondCounterHiRes() < deadline); ++i)
     {
         if (const auto r = readLiveModulatorRecord (&data, 3, 5))
         {
