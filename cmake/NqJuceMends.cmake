@@ -92,6 +92,9 @@ endif()
 # menu the window snapped back to the old size; Ardour follows the plug-in's window, so its
 # window went back too (or stayed, with the editor cut off). The component takes the new size
 # with the window, as on the other systems.
+# A host that sizes the window on its own (Ardour, while it sets up its window, from an event of its
+# own window) set the editor to that size, though the editor does not let the host resize it; the
+# editor keeps its size and the window is given that size back.
 # The wrapper reads X events only when the X connection has data waiting, but events that an
 # earlier request already fetched into Xlib's queue leave nothing waiting: an expose of the part
 # of a grown editor that the host's window uncovered later was never drawn. The host's idle call
@@ -105,6 +108,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
                     setSize (editorBounds.getWidth(), editorBounds.getHeight());
                    #endif"
         "                    setSize (editorBounds.getWidth(), editorBounds.getHeight());"
+        VST/juce_VST_Wrapper.cpp
+        "                if (! resizingParent)
+                {
+                    auto newBounds = getLocalBounds();"
+        "                if (! resizingParent && pluginEditor->isResizable())
+                {
+                    auto newBounds = getLocalBounds();"
         VST/juce_VST_Wrapper.cpp
         "#include \"../utility/juce_LinuxMessageThread.h\""
         "#include \"../utility/juce_LinuxMessageThread.h\"
