@@ -18,8 +18,8 @@ function(nq_mend_juce_module target module_source)
     endif()
     get_filename_component(module_dir "${matching}" DIRECTORY)
     get_filename_component(module_name "${module_dir}" NAME)
-    set(copy "${CMAKE_BINARY_DIR}/juce-mended/${module_name}")
-    set(staging "${CMAKE_BINARY_DIR}/juce-mended/staging/${module_name}")
+    set(copy "${CMAKE_BINARY_DIR}/juce-mended/${target}/${module_name}")
+    set(staging "${CMAKE_BINARY_DIR}/juce-mended/staging/${target}/${module_name}")
 
     # The texts are read one argument at a time: they may hold semicolons.
     math(EXPR last_argument "${ARGC} - 1")
@@ -33,16 +33,25 @@ function(nq_mend_juce_module target module_source)
     # so configuring again does not rebuild the module.
     file(COPY "${module_dir}/" DESTINATION "${copy}" ${excluded})
 
+    # A file named more than once takes its replacements one after another.
+    set(mended_files)
     foreach(index RANGE 2 ${last_argument} 3)
         math(EXPR old_index "${index} + 1")
         math(EXPR new_index "${index} + 2")
         set(file "${ARGV${index}}")
-        file(READ "${module_dir}/${file}" text)
+        if(file IN_LIST mended_files)
+            file(READ "${staging}/${file}" text)
+        else()
+            file(READ "${module_dir}/${file}" text)
+            list(APPEND mended_files "${file}")
+        endif()
         string(REPLACE "${ARGV${old_index}}" "${ARGV${new_index}}" mended "${text}")
         if(mended STREQUAL text)
             message(FATAL_ERROR "Unexpected ${module_dir}/${file}: \"${ARGV${old_index}}\" was not found")
         endif()
         file(WRITE "${staging}/${file}" "${mended}")
+    endforeach()
+    foreach(file IN LISTS mended_files)
         configure_file("${staging}/${file}" "${copy}/${file}" COPYONLY)
     endforeach()
 
@@ -74,4 +83,45 @@ if(NOT CMAKE_SYSTEM_NAME STREQUAL "Windows")
         VST3/juce_VST3_Wrapper.cpp
         "[this, runLoop] { hostRunLoops.erase (runLoop); }"
         "[this, runLoop] { const auto entry = hostRunLoops.find (runLoop); if (entry != hostRunLoops.end()) hostRunLoops.erase (entry); }")
+endif()
+
+# JUCE's Linux VST2 wrapper resizes the X window it holds the editor in when the editor changes
+# size, but leaves the component of that window at its old size until the X server reports the
+# change back. Whenever it draws again with no image kept (the first paint after three idle
+# seconds), JUCE sets the X window to its component's size, so after a zoom from the editor's own
+# menu the window snapped back to the old size; Ardour follows the plug-in's window, so its
+# window went back too (or stayed, with the editor cut off). The component takes the new size
+# with the window, as on the other systems.
+# A host that sizes the window on its own (Ardour, while it sets up its window, from an event of its
+# own window) set the editor to that size, though the editor does not let the host resize it; the
+# editor keeps its size and the window is given that size back.
+# The wrapper reads X events only when the X connection has data waiting, but events that an
+# earlier request already fetched into Xlib's queue leave nothing waiting: an expose of the part
+# of a grown editor that the host's window uncovered later was never drawn. The host's idle call
+# also hands out the events already queued.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    nq_mend_juce_module(juce_audio_plugin_client_VST juce_audio_plugin_client_VST2.cpp
+        VST/juce_VST_Wrapper.cpp
+        "                    // setSize() on linux causes renoise and energyxt to fail.
+                    // We'll resize our peer during resizeHostWindow() instead.
+                   #if ! (JUCE_LINUX || JUCE_BSD)
+                    setSize (editorBounds.getWidth(), editorBounds.getHeight());
+                   #endif"
+        "                    setSize (editorBounds.getWidth(), editorBounds.getHeight());"
+        VST/juce_VST_Wrapper.cpp
+        "                if (! resizingParent)
+                {
+                    auto newBounds = getLocalBounds();"
+        "                if (! resizingParent && pluginEditor->isResizable())
+                {
+                    auto newBounds = getLocalBounds();"
+        VST/juce_VST_Wrapper.cpp
+        "#include \"../utility/juce_LinuxMessageThread.h\""
+        "#include \"../utility/juce_LinuxMessageThread.h\"
+#include \"juce_events/native/juce_linux_EventLoopInternal.h\""
+        VST/juce_VST_Wrapper.cpp
+        "        hostDrivenEventLoop->processPendingEvents();"
+        "        hostDrivenEventLoop->processPendingEvents();
+        if (auto* display = XWindowSystem::getInstance()->getDisplay())
+            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (X11Symbols::getInstance()->xConnectionNumber (display));")
 endif()

@@ -7,6 +7,8 @@
 #      read from the X server, must become 2000 x 796 and then 500 x 199;
 #   2. at a stored scale of 0.5 (what 50 % leaves): the window Ardour gave must equal the plug-in's
 #      own window (the size its editor draws at), 550 x 218.
+# At every size the editor's drawing must cover the plug-in's window: none of its quarters may be
+# one flat colour (a part the editor has not drawn keeps the background).
 # Every wait polls until what it waits for holds, within a bound (ARDOUR_CHECK_TIMEOUT seconds,
 # default 60). Prints one line per size read and leaves screenshots of the plug-in windows in OUTDIR.
 #   scripts/ardour-check.sh [OUTDIR]     (BUILD_DIR: the build folder, default build)
@@ -234,6 +236,13 @@ sizes_settled() {
     [[ -n "$host_size" && "$(window_size "$host_window")" == "$host_size" && "$(window_size "$plugin_window")" == "$plugin_size" ]]
 }
 
+drawing_covers_window() {
+    local deviations
+    deviations="$(import -window "$plugin_window" png:- 2>/dev/null \
+        | convert - -crop 50%x50% +repage -format '%[fx:standard_deviation] ' info: 2>/dev/null)" || return 1
+    [[ -n "$deviations" ]] && awk '{ for (i = 1; i <= NF; i++) if ($i < 0.01) exit 1 }' <<<"$deviations"
+}
+
 report_sizes() {
     local label="$1"
     local host_size plugin_size
@@ -305,6 +314,7 @@ check_menu_zoom() {
     session="$(make_session "$format" "zoom-$format")"
     open_ardour "$session" "zoom-$format"
     poll sizes_hold 1000x398 || fail "$format: the window did not open at 1000x398"
+    poll drawing_covers_window || fail "$format: at 100 % the editor does not draw over its whole window"
     report_sizes "$format-100"
 
     local step from=100
@@ -312,6 +322,7 @@ check_menu_zoom() {
         local percent="${step%%:*}" expected="${step#*:}"
         zoom_from_menu "$percent" "$from" || continue
         poll sizes_hold "$expected" || fail "$format: after Resize > $percent % the windows are not $expected"
+        poll drawing_covers_window || fail "$format: after Resize > $percent % the editor does not draw over its whole window"
         report_sizes "$format-$percent"
         from="$percent"
     done
@@ -325,13 +336,14 @@ check_stored_half_scale() {
     session="$(make_session "$format" "stored-$format")"
     open_ardour "$session" "stored-$format"
     poll sizes_hold 550x218 || fail "$format: at a stored 0.5 the windows are not both 550x218"
+    poll drawing_covers_window || fail "$format: at a stored 0.5 the editor does not draw over its whole window"
     report_sizes "$format-stored-50"
     close_ardour
 }
 
 main() {
     local tool
-    for tool in ardour ardour7-lua Xvfb openbox xdotool xwininfo xprop import; do
+    for tool in ardour ardour7-lua Xvfb openbox xdotool xwininfo xprop import convert; do
         command -v "$tool" >/dev/null || { echo "ardour-check: $tool is missing (apt-get install ardour openbox xdotool x11-utils imagemagick xvfb)" >&2; exit 2; }
     done
     [[ -d "$VST3_BUNDLE" && -f "$VST2_LIBRARY" ]] || { echo "ardour-check: build the plug-ins first (scripts/build.sh)" >&2; exit 2; }
