@@ -43,26 +43,44 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs "$@" every 100 ms until it succeeds; false after TIMEOUT seconds.
+# Runs "$@" every 100 ms until it succeeds; false after TIMEOUT seconds, or at once when "$@"
+# returns 99 (what it waits for can no longer happen).
 poll() {
     local deadline=$((SECONDS + TIMEOUT))
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
+        (($? != 99 && SECONDS < deadline)) || return 1
         sleep 0.1
     done
 }
 
 #---------------------------------------------------------------------------------------------------
 # The display, the window manager and a home folder of their own.
+# The display number is taken from 50 up, never :0: programs started without DISPLAY (JUCE's
+# windows in tests running beside this check) connect to :0 and would lose it when the check ends.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 3000x1600x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    started+=($!)
-    poll test -s "$WORK/display" || { echo "ardour-check: Xvfb did not start" >&2; exit 2; }
+    local number
+    for number in $(seq 50 99); do
+        Xvfb ":$number" -displayfd 3 -screen 0 3000x1600x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+        local server=$!
+        if poll display_ready "$server"; then
+            started+=("$server")
+            break
+        fi
+        stop_process "$server"
+    done
+    [[ -s "$WORK/display" ]] || { echo "ardour-check: Xvfb did not start" >&2; exit 2; }
     export DISPLAY=":$(head -n1 "$WORK/display")"
 
     openbox >"$WORK/openbox.log" 2>&1 &
     started+=($!)
     poll window_manager_runs || { echo "ardour-check: openbox did not start" >&2; exit 2; }
+}
+
+# True once the server wrote its number; false at once when it ended (the number was taken).
+display_ready() {
+    [[ -s "$WORK/display" ]] && return 0
+    kill -0 "$1" 2>/dev/null || return 99
+    return 1
 }
 
 window_manager_runs() {
@@ -236,6 +254,13 @@ sizes_settled() {
     [[ -n "$host_size" && "$(window_size "$host_window")" == "$host_size" && "$(window_size "$plugin_window")" == "$plugin_size" ]]
 }
 
+# True once window `$1` shows something other than the image `$2`.
+window_differs() {
+    local differing
+    differing="$(import -window "$1" png:- 2>/dev/null | compare -metric AE - "$2" null: 2>&1)"
+    [[ "${differing%% *}" =~ ^[0-9]+$ ]] && ((${differing%% *} > 0))
+}
+
 drawing_covers_window() {
     local deviations
     deviations="$(import -window "$plugin_window" png:- 2>/dev/null \
@@ -302,8 +327,9 @@ zoom_from_menu() {
     read -r sx sy < <(window_origin "$submenu")
     size="$(window_size "$submenu")"
     width="${size%x*}" height="${size#*x}"
+    import -window "$submenu" "$WORK/submenu.png" 2>/dev/null
     xdotool mousemove $((sx + width / 2)) $((sy + (2 * row + 1) * height / 32))
-    sleep 0.2   # the row highlights under the pointer before the press; nothing to wait on
+    poll window_differs "$submenu" "$WORK/submenu.png" || { fail "the row under the pointer did not light"; return 1; }
     xdotool click 1
     poll menus_closed || fail "the menu stayed open"
 }
@@ -343,7 +369,7 @@ check_stored_half_scale() {
 
 main() {
     local tool
-    for tool in ardour ardour7-lua Xvfb openbox xdotool xwininfo xprop import convert; do
+    for tool in ardour ardour7-lua Xvfb openbox xdotool xwininfo xprop import convert compare; do
         command -v "$tool" >/dev/null || { echo "ardour-check: $tool is missing (apt-get install ardour openbox xdotool x11-utils imagemagick xvfb)" >&2; exit 2; }
     done
     [[ -d "$VST3_BUNDLE" && -f "$VST2_LIBRARY" ]] || { echo "ardour-check: build the plug-ins first (scripts/build.sh)" >&2; exit 2; }
