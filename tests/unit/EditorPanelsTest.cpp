@@ -104,7 +104,9 @@ TEST (BottomPanel, LoadedStateSwitchesThePageWithoutAClick)
 
     auto& bottom = session.mainPanel().getBottomPanel();
     EXPECT_EVENTUALLY (bottom.getCurrentPage() == 3);
-    EXPECT_TRUE (bottom.getPageSelector().pageButtons[3].getToggleState());
+    // The page and its button follow the loaded value through separate messages: a slow machine
+    // sees one before the other.
+    EXPECT_EVENTUALLY (bottom.getPageSelector().pageButtons[3].getToggleState());
 }
 
 TEST (TopBar, PresetNameFollowsTheTreeButNotAnEmptyName)
