@@ -10,6 +10,7 @@
 // hangs; the time of each run is printed. A preload records every path the test host opens and
 // swaps a file at the open its reader makes.
 #include "support/EditorHostChecks.h"
+#include "support/RawStateFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,28 +27,6 @@ const juce::StringArray bounded { "--timeout", "60" };
 juce::String manyReferences (int count)
 {
     return juce::String::repeatedString ("x&lt;", count);
-}
-
-juce::MemoryBlock chunkOf (const juce::String& text)
-{
-    juce::MemoryBlock chunk;
-    juce::MemoryOutputStream out (chunk, false);
-    out.write ("VC2!", 4);
-    out.writeInt ((int) text.getNumBytesAsUTF8() + 1);
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-    out.writeByte (0);
-    return chunk;
-}
-
-// A main preset archive holding `text`, deflated as another tool may write it.
-juce::MemoryBlock archiveOf (const juce::String& text)
-{
-    juce::ZipFile::Builder builder;
-    builder.addEntry (new juce::MemoryInputStream (text.toRawUTF8(), text.getNumBytesAsUTF8(), true), 9, "a.nqkelvo",
-                      juce::Time::getCurrentTime());
-    juce::MemoryOutputStream out;
-    builder.writeToStream (out, nullptr);
-    return out.getMemoryBlock();
 }
 
 juce::String stateWithMainTreeValue (const juce::String& value)
@@ -137,7 +116,7 @@ juce::String textOf (const juce::File& chunk)
 
 TEST_P (HostileFileReads, ChunkWithManyReferencesIsRefusedAndTheStateStays)
 {
-    const auto chunk = chunkOf (stateWithMainTreeValue (manyReferences (400000)));
+    const auto chunk = rawStateChunk (stateWithMainTreeValue (manyReferences (400000)).toStdString());
     ASSERT_TRUE (host.file ("hostile.chunk").replaceWithData (chunk.getData(), chunk.getSize()));
 
     const auto report = timedRun ("400k-reference chunk", "--closed save-chunk before.bin load-chunk hostile.chunk "
@@ -150,7 +129,7 @@ TEST_P (HostileFileReads, ChunkWithManyReferencesIsRefusedAndTheStateStays)
 // The 28 kB archive inflates to 3.2 MB of state text: the size limits let it through.
 TEST_P (HostileFileReads, PresetWithManyReferencesReachedByNextIsRefused)
 {
-    const auto archive = writePreset (archiveOf (stateWithMainTreeValue (manyReferences (800000))));
+    const auto archive = writePreset (rawPresetArchive (stateWithMainTreeValue (manyReferences (800000)).toStdString()));
     std::cout << "archive of " << archive.getSize() << " bytes\n";
 
     // The mute click is handled after the load, so the state saved after it is the one the load left.
@@ -234,7 +213,7 @@ TEST_P (HostileFileReads, PresetSwappedBetweenCheckAndReadNeitherHangsNorIsReadT
     for (const auto& swap : swaps())
     {
         SCOPED_TRACE (swap.what);
-        const auto archive = writePreset (archiveOf (stateWithMainTreeValue ("1")));
+        const auto archive = writePreset (rawPresetArchive (stateWithMainTreeValue ("1").toStdString()));
         const auto source = host.file ("swap.zip");
         source.deleteFile();
         swap.make (source);

@@ -7,6 +7,7 @@
 // Each run goes through the test host in a process of its own with a home folder of its own, so a
 // hang fails the test (the process is ended after a generous bound) instead of stopping the run.
 #include "support/LoadedPlugin.h"
+#include "support/RawStateFiles.h"
 #include "support/TemporaryFolder.h"
 
 #if ! JUCE_WINDOWS
@@ -51,17 +52,6 @@ TestHostRun runTestHost (const juce::File& home, const juce::File& workFolder, c
     return run;
 }
 
-juce::MemoryBlock chunkOf (const std::string& text)
-{
-    juce::MemoryBlock chunk;
-    juce::MemoryOutputStream out (chunk, false);
-    out.write ("VC2!", 4);
-    out.writeInt ((int) text.size() + 1);
-    out.write (text.data(), text.size());
-    out.writeByte (0);
-    return chunk;
-}
-
 struct HostileFiles : ::testing::TestWithParam<PluginFormat>
 {
     HostileFiles() { work.createDirectory(); }
@@ -90,7 +80,7 @@ void expectPlayedOneBar (const TestHostRun& run)
 
 TEST_P (HostileFiles, ProcessingInstructionInTheStateChunkIsRefusedAndTheProjectLoads)
 {
-    const auto chunk = chunkOf ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    const auto chunk = rawStateChunk ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                 "<NQKELVOFREE p0_swing=\"0.5\"><maintree>x<?a?>y</maintree></NQKELVOFREE>");
     ASSERT_TRUE ((work.getChildFile ("hostile.chunk")).replaceWithData (chunk.getData(), chunk.getSize()));
 

@@ -13,6 +13,7 @@
 #include "state/XmlShapeCheck.h"
 #include "support/BoundedRun.h"
 #include "support/FullestState.h"
+#include "support/RawStateFiles.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +22,6 @@
 
 namespace
 {
-juce::MemoryBlock chunkOf (const std::string& text)
-{
-    juce::MemoryOutputStream out;
-    out.write ("VC2!", 4);
-    out.writeInt ((int) text.size() + 1);
-    out.write (text.data(), text.size());
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
-juce::MemoryBlock archiveOf (const std::string& text)
-{
-    juce::ZipFile::Builder builder;
-    builder.addEntry (new juce::MemoryInputStream (text.data(), text.size(), true), 9, "a.nqkelvo",
-                      juce::Time::getCurrentTime());
-    juce::MemoryOutputStream out;
-    builder.writeToStream (out, nullptr);
-    return out.getMemoryBlock();
-}
-
 juce::File fileWith (const TemporaryFolder& folder, const std::string& text)
 {
     const auto file = folder / juce::Uuid().toString();
@@ -60,7 +41,7 @@ struct Reader
 const Reader readers[] = {
     { "host state chunk", "NQKELVOFREE", [] (const TemporaryFolder&, const std::string& text)
       {
-          const auto chunk = chunkOf (text);
+          const auto chunk = rawStateChunk (text);
           return state::parseStateChunk (chunk.getData(), (int) chunk.getSize()) == nullptr;
       } },
     { "settings file", "PROPERTIES", [] (const TemporaryFolder& folder, const std::string& text)
@@ -69,7 +50,7 @@ const Reader readers[] = {
       { return presetfiles::readXmlPresetFile (fileWith (folder, text)) == nullptr; } },
     { "main preset", "NQKELVOFREE", [] (const TemporaryFolder&, const std::string& text)
       {
-          return presetfiles::readStateFromArchive (archiveOf (text), "NQKELVOFREE", "x").outcome
+          return presetfiles::readStateFromArchive (rawPresetArchive (text), "NQKELVOFREE", "x").outcome
                  == presetfiles::ArchiveReadOutcome::notAState;
       } },
 };
