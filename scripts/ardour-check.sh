@@ -55,8 +55,8 @@ poll() {
 
 #---------------------------------------------------------------------------------------------------
 # The display, the window manager and a home folder of their own.
-# The display number is taken from 50 up, never :0: programs started without DISPLAY (JUCE's
-# windows in tests running beside this check) connect to :0 and would lose it when the check ends.
+# The display number is taken from 50 up, never :0: programs started without DISPLAY (JUCE
+# programs, for one) connect to :0 and would lose it when the check ends.
 start_display() {
     local number
     for number in $(seq 50 99); do

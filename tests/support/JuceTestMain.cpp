@@ -39,6 +39,17 @@ struct TemporaryHome
     juce::File folder;
     bool made = false;
 };
+
+// The tests run with no X display, as CI does. JUCE opens :0 when DISPLAY is not set, so a
+// desktop's display or another program's Xvfb on :0 would get the tests' menus and windows, and
+// the tests would fail when that server ends or stalls. A name that cannot be parsed makes JUCE
+// run without one; the test host runs that need a display are given a private Xvfb.
+void runWithoutADisplay()
+{
+   #if ! JUCE_WINDOWS
+    setenv ("DISPLAY", "none", 1);
+   #endif
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -53,6 +64,7 @@ int main (int argc, char** argv)
     }
    #endif
 
+    runWithoutADisplay();
     ::testing::InitGoogleTest (&argc, argv);
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
