@@ -5,6 +5,14 @@ set(NQ_JUCE_PRECOMPILED_HEADERS
     <juce_audio_processors/juce_audio_processors.h>
     <juce_dsp/juce_dsp.h>)
 
+# GCC only (Linux and MinGW): clang 22 reads libstdc++ 12's headers back from a precompiled header
+# wrongly (it takes `__is_pointer<...>` for its own built-in), which the sanitizer builds would hit.
+function(nq_precompile_headers target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
 # ccache can only cache compiles that use a precompiled header with these exceptions.
 if(CCACHE_PROGRAM)
     set(NQ_CCACHE_LAUNCHER "${CMAKE_COMMAND}" -E env CCACHE_SLOPPINESS=pch_defines,time_macros

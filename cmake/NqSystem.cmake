@@ -11,7 +11,7 @@ add_library(nq_system STATIC ${NQ_SOURCES})
 target_include_directories(nq_system PUBLIC "${CMAKE_SOURCE_DIR}")
 target_link_libraries(nq_system PUBLIC nq_juce)
 target_compile_options(nq_system PRIVATE -Wall -Wextra -Wshadow -Wno-unused-parameter)
-target_precompile_headers(nq_system PRIVATE ${NQ_JUCE_PRECOMPILED_HEADERS})
+nq_precompile_headers(nq_system ${NQ_JUCE_PRECOMPILED_HEADERS})
 
 # The vendor's pages that the main menu's link items open (http or https only).
 set(NQ_URL_HOME "https://www.norquill.com/" CACHE STRING "Vendor home page opened by \"Visit Norquill\"")

@@ -351,8 +351,11 @@ TEST_F (GlobalControls, FollowHostAutomationToTheExtremesAndDoubleClickBackToThe
     {
         auto* parameter = session.processor->valueTreeState.getParameter (c.control.id);
 
-        for (const auto& [normalised, expected] : { std::pair { -3.0f, c.lowest }, { 7.0f, c.highest } })
+        for (const auto& hostValueAndShown : { std::pair { -3.0f, c.lowest }, { 7.0f, c.highest } })
         {
+            // Plain copies: C++17 lambdas (the wait below) cannot capture structured bindings.
+            const auto normalised = hostValueAndShown.first;
+            const auto expected = hostValueAndShown.second;
             parameter->setValueNotifyingHost (normalised);
             EXPECT_EVENTUALLY (c.control.slider.getValue() == expected) << c.control.id << " host value " << normalised;
         }

@@ -80,8 +80,11 @@ TEST (BottomPanel, SettingButtonStoresThePageAndShowsItAfterwards)
 
 TEST (BottomPanel, StoredPageOutsideTheFourIsLimited)
 {
-    for (const auto& [stored, page] : { std::pair { 7.0, 3 }, std::pair { -1.0, 0 }, std::pair { 2.0, 2 } })
+    for (const auto& storedAndShown : { std::pair { 7.0, 3 }, std::pair { -1.0, 0 }, std::pair { 2.0, 2 } })
     {
+        // Plain copies: C++17 lambdas (the wait below) cannot capture structured bindings.
+        const auto stored = storedAndShown.first;
+        const auto page = storedAndShown.second;
         NqMarlov3AudioProcessor processor;
         processor.mainTree.setProperty ("btm_wndwsel", stored, nullptr);
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());

@@ -426,8 +426,11 @@ TEST_F (ControlPanel1, StepShiftArrowsMoveTheTargetWithinTheWindow)
         { 1, { 3, 0, 1, 2, 9 } }, { 0, { 1, 2, 3, 0, 9 } }, { 2, { 1, 2, 3, 4, 9 } }, { 3, { 0, 1, 2, 3, 9 } },
     };
 
-    for (const auto& [direction, expected] : cases)
+    for (const auto& directionAndPitches : cases)
     {
+        // Plain copies: C++17 lambdas (the wait below) cannot capture structured bindings.
+        const auto direction = directionAndPitches.first;
+        const auto& expected = directionAndPitches.second;
         setPitches ({ 0, 1, 2, 3, 9 });
         arrows.arrows[(size_t) direction].triggerClick();
         EXPECT_EVENTUALLY (pitches() == expected) << direction;

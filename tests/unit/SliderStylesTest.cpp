@@ -218,10 +218,14 @@ TEST_F (GuiTest, RangeSliderFillsItsBoxByTheValue)
     const juce::SharedResourcePointer<NqCLAF_RndRngSlider> style;
     const juce::Colour box (0xff303030), track (0xff38bdc5);
 
-    for (const auto& [value, enabled, quarterFilled, threeQuartersFilled] :
-         { std::tuple { 0.0, true, false, false }, { 0.5, true, true, false }, { 1.0, true, true, true },
-           { 1.0, false, false, false } })
+    for (const auto& sample : { std::tuple { 0.0, true, false, false }, { 0.5, true, true, false },
+                                { 1.0, true, true, true }, { 1.0, false, false, false } })
     {
+        // Plain copies: C++17 lambdas (expectAt below) cannot capture structured bindings.
+        const auto value = std::get<0> (sample);
+        const auto enabled = std::get<1> (sample);
+        const auto quarterFilled = std::get<2> (sample);
+        const auto threeQuartersFilled = std::get<3> (sample);
         juce::Slider slider;
         setUpKnob (slider);
         slider.setValue (value, juce::dontSendNotification);

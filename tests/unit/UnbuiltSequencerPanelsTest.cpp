@@ -866,8 +866,11 @@ TEST_F (UnbuiltSequencerKinds, ControlPanelsAtTheCentreAreaSize)
     };
 
     for (const auto& k : cases)
-        EXPECT_EQ (k.part.getBounds().toString(), k.expected.toString()) << typeid (*k.part.getParentComponent()).name()
+    {
+        const auto& parent = *k.part.getParentComponent();
+        EXPECT_EQ (k.part.getBounds().toString(), k.expected.toString()) << typeid (parent).name()
                                                                         << " " << typeid (k.part).name();
+    }
 }
 
 TEST_F (UnbuiltSequencerKinds, BackgroundInTheKindsColoursAndMinimisedOneRoundedRectangle)
